@@ -1,0 +1,88 @@
+#pragma once
+
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/bitmap.h"
+#include "platform/render/flat_batch.h"
+
+namespace boltyard {
+
+/// The longest side that a bitmap in the atlas may have.
+inline constexpr int kMaxRasterSize = 1000;
+
+/// The size at which to rasterise something that shows `pixels` large. Sizes come in steps, so that a scale
+/// tween needs only a few, and lie above the size shown, which keeps it sharp at any position and angle.
+int RasterSize(float pixels);
+
+/// A rasterised picture or glyph.
+struct AtlasImage {
+    Bitmap Pixels;
+    /// Where the bitmap lies, in units that its painter chooses.
+    Rect Extent;
+};
+
+struct AtlasEntry {
+    Rect Texels;
+    Rect Extent;
+};
+
+/// Tells apart the images in the atlas.
+struct AtlasKey {
+    enum class Kind { Glyph, Picture } Source;
+    std::uint32_t Id;
+    int Size;
+    /// The outline's width or the greyness.
+    int Variant;
+
+    bool operator==(const AtlasKey&) const = default;
+};
+
+/// The one texture that holds pictures and glyphs. When it is full it starts afresh, and it grows only when a
+/// single frame does not fit.
+class Atlas {
+public:
+    /// `batch` is flushed before any image that it may refer to is dropped.
+    explicit Atlas(FlatBatch& batch);
+
+    void BeginFrame();
+
+    /// Calls `rasterize` for an `AtlasImage` when the image is not there yet. The entry holds until the next
+    /// call.
+    template <class Rasterize>
+    AtlasEntry Find(const AtlasKey& key, Rasterize&& rasterize) {
+        const auto found = _entries.find(key);
+        return found != _entries.end() ? found->second : Insert(key, rasterize());
+    }
+
+private:
+    struct Hash {
+        std::size_t operator()(const AtlasKey& key) const {
+            return ((std::size_t(key.Id) * 1021 + key.Size) * 251 + key.Variant) * 2 + int(key.Source);
+        }
+    };
+    /// A row of images of about one height, filled from the left.
+    struct Shelf {
+        int Top;
+        int Height;
+        int Used;
+    };
+
+    AtlasEntry Insert(const AtlasKey& key, const AtlasImage& image);
+    std::optional<Rect> Store(const Bitmap& bitmap);
+    Shelf* FindShelf(glm::ivec2 size);
+    void Allocate(glm::ivec2 size);
+    void Clear();
+
+    FlatBatch& _batch;
+    GlTexture _texture;
+    glm::ivec2 _size{0};
+    std::vector<Shelf> _shelves;
+    std::unordered_map<AtlasKey, AtlasEntry, Hash> _entries;
+    /// How many of this frame and the frames just before it found the atlas full.
+    int _overflowsInARow = 0;
+    bool _hasOverflowed = false;
+};
+
+}  // namespace boltyard
