@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/data/record.h"
+
+namespace boltyard {
+
+/// Parses a JSON file that ships with the game; throws a `JsonError` when it is missing or malformed.
+Json ReadJsonAsset(const std::string& path);
+
+/// Reads a complete record from a shipped file; throws one line that names the file and the member.
+template <class T>
+T LoadAsset(const std::string& path) {
+    try {
+        return FromJson<T>(ReadJsonAsset(path), Absent::IsError);
+    } catch (const JsonError& error) {
+        throw std::runtime_error(path + ": " + error.what());
+    }
+}
+
+/// The settings that the game was started with.
+const Json& Settings();
+
+/// A setting, or `fallback` when it is not given.
+template <class T>
+T Setting(std::string_view name, T fallback = {}) {
+    detail::ReadChild(Settings()[name], fallback, Absent::KeepsValue, name);
+    return fallback;
+}
+
+}  // namespace boltyard
