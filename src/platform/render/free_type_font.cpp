@@ -1,8 +1,6 @@
 #include "platform/render/free_type_font.h"
 
 #include <freetype/freetype.h>
-#include <freetype/ftglyph.h>
-#include <freetype/ftstroke.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,13 +9,10 @@
 namespace boltyard {
 namespace {
 
-using GlyphOwner = std::unique_ptr<FT_GlyphRec, decltype([](FT_Glyph glyph) { FT_Done_Glyph(glyph); })>;
+constexpr int kFull = 255;
 
-/// FreeType counts in 64ths of a pixel.
-FT_Pos ToFixed(float pixels) { return std::lround(pixels * 64); }
-
-GlyphBitmap CopyBitmap(const FT_BitmapGlyphRec& glyph) {
-    GlyphBitmap copy{int(glyph.bitmap.width), int(glyph.bitmap.rows), glyph.left, glyph.top};
+GlyphBitmap CopyBitmap(const FT_GlyphSlotRec& glyph) {
+    GlyphBitmap copy{int(glyph.bitmap.width), int(glyph.bitmap.rows), glyph.bitmap_left, glyph.bitmap_top};
     for (int y = 0; y < copy.Height; ++y) {
         const std::uint8_t* row = glyph.bitmap.buffer + y * glyph.bitmap.pitch;
         copy.Coverage.insert(copy.Coverage.end(), row, row + copy.Width);
@@ -25,15 +20,49 @@ GlyphBitmap CopyBitmap(const FT_BitmapGlyphRec& glyph) {
     return copy;
 }
 
+bool IsInterior(const GlyphBitmap& glyph, int x, int y) {
+    const auto isFull = [&](int dx, int dy) { return glyph.Coverage[(y + dy) * glyph.Width + x + dx] == kFull; };
+    return x > 0 && y > 0 && x + 1 < glyph.Width && y + 1 < glyph.Height && isFull(0, 0) && isFull(-1, 0) &&
+           isFull(1, 0) && isFull(0, -1) && isFull(0, 1);
+}
+
+/// Stamps a disc on every pixel of the glyph's edge. FreeType's stroker would leave specks where a counter,
+/// as in "e" or "8", is narrower than the outline.
+GlyphBitmap Grown(const GlyphBitmap& glyph, float radius) {
+    const int margin = int(std::ceil(radius));
+    const int side = 2 * margin + 1;
+    // What a pixel at each offset has over the coverage of the stamped one; it falls by `kFull` a pixel.
+    std::vector<int> disc;
+    for (int y = -margin; y <= margin; ++y)
+        for (int x = -margin; x <= margin; ++x) disc.push_back(int((radius - std::hypot(x, y)) * kFull));
+
+    GlyphBitmap grown{glyph.Width + 2 * margin, glyph.Height + 2 * margin, glyph.Left - margin, glyph.Top + margin};
+    grown.Coverage.resize(grown.Width * grown.Height);
+    for (int y = 0; y < glyph.Height; ++y) {
+        for (int x = 0; x < glyph.Width; ++x) {
+            const int coverage = glyph.Coverage[y * glyph.Width + x];
+            if (coverage == 0) continue;
+            if (IsInterior(glyph, x, y)) {
+                grown.Coverage[(y + margin) * grown.Width + x + margin] = kFull;
+                continue;
+            }
+            for (int row = 0; row < side; ++row) {
+                std::uint8_t* target = &grown.Coverage[(y + row) * grown.Width + x];
+                const int* gain = &disc[row * side];
+                for (int i = 0; i < side; ++i) target[i] = std::clamp<int>(coverage + gain[i], target[i], kFull);
+            }
+        }
+    }
+    return grown;
+}
+
 }  // namespace
 
 struct FreeTypeFont::Face {
     FT_Library Library = nullptr;
     FT_Face Font = nullptr;
-    FT_Stroker Stroker = nullptr;
 
     ~Face() {
-        FT_Stroker_Done(Stroker);
         FT_Done_FreeType(Library);
     }
 
@@ -52,8 +81,7 @@ struct FreeTypeFont::Face {
 };
 
 FreeTypeFont::FreeTypeFont(const std::string& path) : _face(std::make_unique<Face>()) {
-    if (FT_Init_FreeType(&_face->Library) || FT_New_Face(_face->Library, path.c_str(), 0, &_face->Font) ||
-        FT_Stroker_New(_face->Library, &_face->Stroker))
+    if (FT_Init_FreeType(&_face->Library) || FT_New_Face(_face->Library, path.c_str(), 0, &_face->Font))
         throw std::runtime_error("cannot read the font " + path);
     _capHeight = _face->Measure(U'H', &FT_Glyph_Metrics::horiBearingY);
 }
@@ -66,22 +94,12 @@ float FreeTypeFont::Advance(char32_t codepoint) {
     return entry->second;
 }
 
-GlyphBitmap FreeTypeFont::Rasterize(char32_t codepoint, float size, float outline) {
-    FT_Glyph glyph = nullptr;
-    if (FT_Set_Char_Size(_face->Font, 0, ToFixed(size), 0, 0) ||
-        !_face->Load(codepoint, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ||
-        FT_Get_Glyph(_face->Font->glyph, &glyph))
+GlyphBitmap FreeTypeFont::Rasterize(char32_t codepoint, int size, float outline) {
+    if (FT_Set_Pixel_Sizes(_face->Font, 0, size) ||
+        !_face->Load(codepoint, FT_LOAD_NO_HINTING | FT_LOAD_RENDER))
         return {};
-
-    // Each step replaces the glyph when it succeeds and leaves it alone when it fails.
-    if (outline > 0) {
-        FT_Stroker_Set(_face->Stroker, ToFixed(outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
-                       0);
-        FT_Glyph_StrokeBorder(&glyph, _face->Stroker, /*inside=*/false, /*destroy=*/true);
-    }
-    const bool isDrawn = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/true) == 0;
-    const GlyphOwner owner(glyph);
-    return isDrawn ? CopyBitmap(*reinterpret_cast<FT_BitmapGlyph>(glyph)) : GlyphBitmap{};
+    const GlyphBitmap glyph = CopyBitmap(*_face->Font->glyph);
+    return outline > 0 && !glyph.Coverage.empty() ? Grown(glyph, outline) : glyph;
 }
 
 }  // namespace boltyard

@@ -35,7 +35,7 @@ public:
     float CapHeight() const override { return _capHeight; }
 
     /// The glyph at a font size of `size` pixels, grown by `outline` pixels on every side.
-    GlyphBitmap Rasterize(char32_t codepoint, float size, float outline);
+    GlyphBitmap Rasterize(char32_t codepoint, int size, float outline);
 
 private:
     struct Face;
