@@ -7,7 +7,8 @@
 namespace boltyard {
 namespace {
 
-constexpr glm::ivec2 kFirstSize{2048, 1024};
+/// Enough for the first screens; it doubles the first time that it fills up.
+constexpr glm::ivec2 kFirstSize{1024, 1024};
 constexpr int kLargestSide = 4096;
 /// Filling up this often without a frame's rest means that what is on screen does not fit.
 constexpr int kOverflowsBeforeGrowing = 3;
@@ -45,13 +46,7 @@ AtlasEntry Atlas::Insert(const AtlasKey& key, const AtlasImage& image) {
     if (!texels) {
         _batch.Flush();
         _hasOverflowed = true;
-        if (++_overflowsInARow >= kOverflowsBeforeGrowing) {
-            GLint limit = 0;
-            glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
-            const glm::ivec2 doubled = _size * (_size.y < _size.x ? glm::ivec2(1, 2) : glm::ivec2(2, 1));
-            if (doubled.x <= std::min(limit, kLargestSide)) Allocate(doubled);
-            _overflowsInARow = 0;
-        }
+        if (++_overflowsInARow >= kOverflowsBeforeGrowing || _size == kFirstSize) Grow();
         Clear();
         texels = Store(image.Pixels);
     }
@@ -80,6 +75,14 @@ Atlas::Shelf* Atlas::FindShelf(glm::ivec2 size) {
     const int height = (size.y + 7) / 8 * 8;
     if (top + height > _size.y || size.x > _size.x) return lowest;
     return &_shelves.emplace_back(Shelf{top, height, 0});
+}
+
+void Atlas::Grow() {
+    _overflowsInARow = 0;
+    GLint limit = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
+    const glm::ivec2 doubled = _size * (_size.y < _size.x ? glm::ivec2(1, 2) : glm::ivec2(2, 1));
+    if (doubled.x <= std::min(limit, kLargestSide)) Allocate(doubled);
 }
 
 void Atlas::Allocate(glm::ivec2 size) {

@@ -39,8 +39,8 @@ struct AtlasKey {
     bool operator==(const AtlasKey&) const = default;
 };
 
-/// The one texture that holds pictures and glyphs. When it is full it starts afresh, and it grows only when a
-/// single frame does not fit.
+/// The one texture that holds pictures and glyphs. When it is full it starts afresh, and past 8 MiB it grows
+/// only when a single frame does not fit.
 class Atlas {
 public:
     /// `batch` is flushed before any image that it may refer to is dropped.
@@ -72,6 +72,7 @@ private:
     AtlasEntry Insert(const AtlasKey& key, const AtlasImage& image);
     std::optional<Rect> Store(const Bitmap& bitmap);
     Shelf* FindShelf(glm::ivec2 size);
+    void Grow();
     void Allocate(glm::ivec2 size);
     void Clear();
 

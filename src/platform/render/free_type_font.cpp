@@ -21,7 +21,9 @@ GlyphBitmap CopyBitmap(const FT_GlyphSlotRec& glyph) {
 }
 
 bool IsInterior(const GlyphBitmap& glyph, int x, int y) {
-    const auto isFull = [&](int dx, int dy) { return glyph.Coverage[(y + dy) * glyph.Width + x + dx] == kFull; };
+    const auto isFull = [&](int dx, int dy) {
+        return glyph.Coverage[(y + dy) * glyph.Width + x + dx] == kFull;
+    };
     return x > 0 && y > 0 && x + 1 < glyph.Width && y + 1 < glyph.Height && isFull(0, 0) && isFull(-1, 0) &&
            isFull(1, 0) && isFull(0, -1) && isFull(0, 1);
 }
@@ -36,7 +38,8 @@ GlyphBitmap Grown(const GlyphBitmap& glyph, float radius) {
     for (int y = -margin; y <= margin; ++y)
         for (int x = -margin; x <= margin; ++x) disc.push_back(int((radius - std::hypot(x, y)) * kFull));
 
-    GlyphBitmap grown{glyph.Width + 2 * margin, glyph.Height + 2 * margin, glyph.Left - margin, glyph.Top + margin};
+    GlyphBitmap grown{glyph.Width + 2 * margin, glyph.Height + 2 * margin, glyph.Left - margin,
+                      glyph.Top + margin};
     grown.Coverage.resize(grown.Width * grown.Height);
     for (int y = 0; y < glyph.Height; ++y) {
         for (int x = 0; x < glyph.Width; ++x) {
@@ -49,7 +52,8 @@ GlyphBitmap Grown(const GlyphBitmap& glyph, float radius) {
             for (int row = 0; row < side; ++row) {
                 std::uint8_t* target = &grown.Coverage[(y + row) * grown.Width + x];
                 const int* gain = &disc[row * side];
-                for (int i = 0; i < side; ++i) target[i] = std::clamp<int>(coverage + gain[i], target[i], kFull);
+                for (int i = 0; i < side; ++i)
+                    target[i] = std::clamp<int>(coverage + gain[i], target[i], kFull);
             }
         }
     }
@@ -62,9 +66,7 @@ struct FreeTypeFont::Face {
     FT_Library Library = nullptr;
     FT_Face Font = nullptr;
 
-    ~Face() {
-        FT_Done_FreeType(Library);
-    }
+    ~Face() { FT_Done_FreeType(Library); }
 
     /// Puts the character into `Font->glyph`; false when it has no picture and takes no room.
     bool Load(char32_t codepoint, FT_Int32 flags) const {

@@ -1,6 +1,7 @@
 #include "platform/render/gl_renderer.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <stdexcept>
 
@@ -18,10 +19,21 @@ auto FindBackdrop(const DrawList& frame) {
     return frame.Shapes.end();
 }
 
+/// A software driver allocates and frees megabytes in every frame. Left alone, the allocator gives them back
+/// to the system each time, and faulting them in again doubles the time of a frame.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 16 << 20);
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
 }  // namespace
 
 GlRenderer::GlRenderer(IFiles& files, FreeTypeFont& font)
-    : _flatPass(std::make_unique<FlatPass>(files, font, _stats)) {}
+    : _flatPass(std::make_unique<FlatPass>(files, font, _stats)) {
+    KeepFreedMemory();
+}
 
 GlRenderer::~GlRenderer() = default;
 

@@ -116,7 +116,7 @@ void MeshPass::GroupInstances(const DrawList& frame) {
 
 void MeshPass::DrawGroup(const Group& group) {
     SetEnabled(GL_BLEND, group.Order != Layer::Solid);
-    glDepthMask(group.Order == Layer::Solid);
+    glDepthMask(group.Order != Layer::Translucent);
     // In a left-handed world a triangle's front is seen clockwise.
     glFrontFace(group.IsMirrored ? GL_CCW : GL_CW);
 

@@ -37,7 +37,7 @@ private:
     };
 
     /// In drawing order. A solid mesh is fading while its tint is see-through.
-    enum class Layer { Solid, Fading, Translucent };
+    enum class Layer { Solid, Translucent, Fading };
 
     struct Instance {
         /// The first three rows of the world matrix.
