@@ -10,6 +10,7 @@ namespace {
 /// Enough for the first screens; it doubles the first time that it fills up.
 constexpr glm::ivec2 kFirstSize{1024, 1024};
 constexpr int kLargestSide = 4096;
+constexpr int kShelfStep = 8;
 /// Filling up this often without a frame's rest means that what is on screen does not fit.
 constexpr int kOverflowsBeforeGrowing = 3;
 
@@ -17,11 +18,12 @@ constexpr int kOverflowsBeforeGrowing = 3;
 
 int RasterSize(float pixels) {
     constexpr float kSmallest = 16;
+    constexpr float kLarge = 362;
     constexpr float kMostExtra = 40;
     const float wanted = std::max(kSmallest, pixels + std::min(pixels * 0.4f, kMostExtra));
-    // Large images take finer steps: a step too many costs them more room.
-    const float stepsPerDoubling = wanted > 256 ? 4 : 2;
-    const float size = std::exp2(std::ceil(std::log2(wanted) * stepsPerDoubling) / stepsPerDoubling);
+    // Steps are half a doubling apart. A large image takes the nearest: one too many costs it much room.
+    const float step = std::log2(wanted) * 2;
+    const float size = std::exp2((wanted > kLarge ? std::round(step) : std::ceil(step)) / 2);
     return int(std::min(float(kMaxRasterSize), std::round(size)));
 }
 
@@ -54,27 +56,28 @@ AtlasEntry Atlas::Insert(const AtlasKey& key, const AtlasImage& image) {
 }
 
 std::optional<Rect> Atlas::Store(const Bitmap& bitmap) {
-    Shelf* shelf = FindShelf(bitmap.Size);
-    if (!shelf) return std::nullopt;
-    const glm::ivec2 corner{shelf->Used, shelf->Top};
-    shelf->Used += bitmap.Size.x;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.Size.x, bitmap.Size.y, GL_RGBA,
+    const std::optional<glm::ivec2> corner = Reserve(bitmap.Size);
+    if (!corner) return std::nullopt;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner->x, corner->y, bitmap.Size.x, bitmap.Size.y, GL_RGBA,
                     GL_UNSIGNED_BYTE, bitmap.Pixels.data());
-    return Rect{corner, corner + bitmap.Size};
+    return Rect{*corner, *corner + bitmap.Size};
 }
 
-Atlas::Shelf* Atlas::FindShelf(glm::ivec2 size) {
+std::optional<glm::ivec2> Atlas::Reserve(glm::ivec2 size) {
     Shelf* lowest = nullptr;
     for (Shelf& shelf : _shelves)
-        if (shelf.Height >= size.y && shelf.Used + size.x <= _size.x &&
-            (!lowest || shelf.Height < lowest->Height))
+        if (shelf.Size.x >= size.x && shelf.Size.y >= size.y && (!lowest || shelf.Size.y < lowest->Size.y))
             lowest = &shelf;
-    if (lowest && lowest->Height <= size.y * 3 / 2 + 8) return lowest;
+    if (!lowest) return std::nullopt;
 
-    const int top = _shelves.empty() ? 0 : _shelves.back().Top + _shelves.back().Height;
-    const int height = (size.y + 7) / 8 * 8;
-    if (top + height > _size.y || size.x > _size.x) return lowest;
-    return &_shelves.emplace_back(Shelf{top, height, 0});
+    // A shelf that is much too high for the image is split into two.
+    const Shelf whole = *lowest;
+    const int snug = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+    const int height = whole.Size.y > snug * 3 / 2 ? snug : whole.Size.y;
+    *lowest = {whole.Corner + glm::ivec2(size.x, 0), {whole.Size.x - size.x, height}};
+    if (height < whole.Size.y)
+        _shelves.push_back({whole.Corner + glm::ivec2(0, height), whole.Size - glm::ivec2(0, height)});
+    return whole.Corner;
 }
 
 void Atlas::Grow() {
@@ -93,7 +96,7 @@ void Atlas::Allocate(glm::ivec2 size) {
 
 void Atlas::Clear() {
     _entries.clear();
-    _shelves.clear();
+    _shelves = {{{0, 0}, _size}};
     Bitmap white(kWhiteTexel * 2.f);
     std::ranges::fill(white.Pixels, Pixel(255));
     Store(white);

@@ -13,7 +13,8 @@ namespace boltyard {
 inline constexpr int kMaxRasterSize = 1000;
 
 /// The size at which to rasterise something that shows `pixels` large. Sizes come in steps, so that a scale
-/// tween needs only a few, and lie above the size shown, which keeps it sharp at any position and angle.
+/// tween needs only a few, and mostly lie above the size shown, which keeps it sharp at any position and
+/// angle.
 int RasterSize(float pixels);
 
 /// A rasterised picture or glyph.
@@ -62,16 +63,15 @@ private:
             return ((std::size_t(key.Id) * 1021 + key.Size) * 251 + key.Variant) * 2 + int(key.Source);
         }
     };
-    /// A row of images of about one height, filled from the left.
+    /// Free room, which is filled from the left.
     struct Shelf {
-        int Top;
-        int Height;
-        int Used;
+        glm::ivec2 Corner;
+        glm::ivec2 Size;
     };
 
     AtlasEntry Insert(const AtlasKey& key, const AtlasImage& image);
     std::optional<Rect> Store(const Bitmap& bitmap);
-    Shelf* FindShelf(glm::ivec2 size);
+    std::optional<glm::ivec2> Reserve(glm::ivec2 size);
     void Grow();
     void Allocate(glm::ivec2 size);
     void Clear();
