@@ -29,7 +29,8 @@ void MeshBuilder::Polygon(const Outline& outline, float height, const Finish& fi
     const int first = Mark();
     const Vec2 center = Bounds(outline).Center();
     for (Vec2 corner : outline) {
-        AddVertex(corner, height, dome > 0 ? Tilted(glm::normalize(corner - center), 90 - dome) : kUp, finish);
+        AddVertex(corner, height, dome > 0 ? Tilted(glm::normalize(corner - center), 90 - dome) : kUp,
+                  finish);
     }
     for (const auto& [a, b, c] : Triangulate(outline)) AddTriangle(first + a, first + b, first + c);
 }
@@ -80,7 +81,8 @@ void MeshBuilder::Loft(const std::vector<LoftRing>& rings, const Finish& finish)
     }
 }
 
-void MeshBuilder::Extrude(const Outline& outline, float bottom, float top, float bevel, const Finish& finish) {
+void MeshBuilder::Extrude(const Outline& outline, float bottom, float top, float bevel,
+                          const Finish& finish) {
     std::vector<LoftRing> rings{{outline, bottom}, {outline, top - bevel}};
     if (bevel > 0) rings.push_back({Grown(outline, -bevel), top, 90});
     Loft(rings, finish);
@@ -123,7 +125,8 @@ MeshRef MeshBuilder::BuildTranslucent() const {
 }
 
 int MeshBuilder::AddVertex(Vec2 point, float height, Vec3 normal, const Finish& finish) {
-    if (Mark() > std::numeric_limits<std::uint16_t>::max()) throw std::length_error("too many vertices in a mesh");
+    if (Mark() > std::numeric_limits<std::uint16_t>::max())
+        throw std::length_error("too many vertices in a mesh");
     _mesh.Vertices.push_back({.Position = TransformPoint(_frame, {point.x, height, point.y}),
                               .Normal = finish.IsLit ? glm::normalize(_normalFrame * normal) : Vec3(0),
                               .Paint = finish.Paint,

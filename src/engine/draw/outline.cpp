@@ -26,7 +26,8 @@ bool IsEar(const Outline& outline, const std::vector<int>& corners, std::array<i
 
 Outline CircleOutline(float radius, int corners, Vec2 center) {
     Outline outline;
-    for (int i = 0; i < corners; ++i) outline.push_back(center + radius * Direction(kPi / 2 + 2 * kPi * i / corners));
+    for (int i = 0; i < corners; ++i)
+        outline.push_back(center + radius * Direction(kPi / 2 + 2 * kPi * i / corners));
     return outline;
 }
 

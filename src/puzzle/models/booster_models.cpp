@@ -79,7 +79,8 @@ MeshRef BuildMagnet() {
     mesh.SetFrame(Placement(Vec3(0), FlatToCamera()));
     mesh.Extrude(Horseshoe(kInner, kOuter, kPoleEnd, kCenter), 0.3f, 0.7f, 0.16f, {kModelRed});
     for (float x : {-kOuter, kInner}) {
-        mesh.Extrude(RectOutline({{x, kFoot}, {x + kOuter - kInner, kPoleEnd}}), 0.3f, 0.7f, 0.12f, {Rgb(0xEEF2FF)});
+        mesh.Extrude(RectOutline({{x, kFoot}, {x + kOuter - kInner, kPoleEnd}}), 0.3f, 0.7f, 0.12f,
+                     {Rgb(0xEEF2FF)});
     }
     mesh.Polygon(Grown(Horseshoe(kInner, kOuter, kFoot, kCenter), 0.13f), 0.3f, Unlit(kModelInk));
     return mesh.Build();

@@ -65,7 +65,8 @@ void AddRoadMarkings(MeshBuilder& mesh, const Rect& area) {
         AddDashes(mesh, {x, middle.Min.y + radius}, {x, kLaneNear}, kPeriod);
         const auto onBend = [&](float degrees) {
             const float angle = glm::radians(degrees);
-            return Vec2(x - sign * radius * (1 - std::cos(angle)), middle.Min.y + radius * (1 - std::sin(angle)));
+            return Vec2(x - sign * radius * (1 - std::cos(angle)),
+                        middle.Min.y + radius * (1 - std::sin(angle)));
         };
         for (float degrees : {11.f, 56.f}) AddDash(mesh, onBend(degrees), onBend(degrees + 23));
     }
@@ -77,7 +78,8 @@ void AddLotAndRoads(MeshBuilder& mesh, const Rect& area) {
     mesh.Border(kerb, 0.22f, Layer(0), Unlit(kWhite));
     mesh.Polygon(Grown(kerb, -0.1f), Layer(1), Unlit(kLot));
     // The ring's upper corners are square where it joins the lane.
-    const Outline outer = RoundedOutline(area.Grown(lot::kRoadWidth), kLotRadius + lot::kRoadWidth, 0.1f, kCornerSteps);
+    const Outline outer =
+        RoundedOutline(area.Grown(lot::kRoadWidth), kLotRadius + lot::kRoadWidth, 0.1f, kCornerSteps);
     mesh.Band(Grown(kerb, -0.1f), outer, Layer(2), Unlit(kRoad), Unlit(kRoad));
     const float edge = area.Max.x + lot::kRoadWidth - 0.2f;
     AddRect(mesh, {{-kGroundReach.x, kLaneNear}, {-edge, kLaneFar}}, 3, kRoad);
@@ -87,7 +89,8 @@ void AddLotAndRoads(MeshBuilder& mesh, const Rect& area) {
 }
 
 void AddTree(MeshBuilder& mesh, Vec2 foot, float size) {
-    mesh.Polygon(Stretched(CircleOutline(size, 8), {1, 0.55f}, foot), Layer(6), Unlit(kGrassShade.Darker(0.08f)));
+    mesh.Polygon(Stretched(CircleOutline(size, 8), {1, 0.55f}, foot), Layer(6),
+                 Unlit(kGrassShade.Darker(0.08f)));
     mesh.SetFrame(Placement({foot.x, 0, foot.y}, FlatToCamera(), Vec3(size)));
     mesh.Polygon(CircleOutline(0.45f, 8, {-0.28f, 1.75f}), 0.2f, Unlit(kLeaves.Lighter(0.2f)));
     mesh.Polygon(CircleOutline(1, 14, {0, 1.45f}), 0.1f, Unlit(kLeaves));
@@ -113,15 +116,16 @@ void AddGrass(MeshBuilder& mesh, const Rect& area) {
 }
 
 void AddCloud(MeshBuilder& mesh, Vec2 at, float size) {
-    const Outline puffs{{-1.7f, 0},    {1.8f, 0},     {2.1f, 0.2f},  {2.15f, 0.55f}, {1.9f, 0.85f}, {1.45f, 0.9f},
-                        {1.25f, 1.35f}, {0.85f, 1.65f}, {0.3f, 1.72f}, {-0.2f, 1.55f}, {-0.55f, 1.15f}, {-1, 1.22f},
-                        {-1.35f, 1.02f}, {-1.5f, 0.7f}, {-1.9f, 0.58f}, {-2, 0.25f}};
+    const Outline puffs{{-1.7f, 0},      {1.8f, 0},      {2.1f, 0.2f},    {2.15f, 0.55f},
+                        {1.9f, 0.85f},   {1.45f, 0.9f},  {1.25f, 1.35f},  {0.85f, 1.65f},
+                        {0.3f, 1.72f},   {-0.2f, 1.55f}, {-0.55f, 1.15f}, {-1, 1.22f},
+                        {-1.35f, 1.02f}, {-1.5f, 0.7f},  {-1.9f, 0.58f},  {-2, 0.25f}};
     mesh.Polygon(Upright(Stretched(puffs, Vec2(size)), at), Layer(0), Unlit(Rgb(0xE4F4FF)));
 }
 
 void AddSky(MeshBuilder& mesh) {
-    for (Vec3 cloud : {Vec3(-11, 27.6f, 1.1f), Vec3(7.6f, 25.6f, 0.7f), Vec3(14, 34, 1.2f), Vec3(-4, 39, 1.3f),
-                       Vec3(-29, 23, 1.6f), Vec3(31, 28, 1.5f)}) {
+    for (Vec3 cloud : {Vec3(-11, 27.6f, 1.1f), Vec3(7.6f, 25.6f, 0.7f), Vec3(14, 34, 1.2f),
+                       Vec3(-4, 39, 1.3f), Vec3(-29, 23, 1.6f), Vec3(31, 28, 1.5f)}) {
         AddCloud(mesh, Vec2(cloud), cloud.z);
     }
     AddStrip(mesh, kHorizon, kZenith, 1, kSkyLow, kSkyHigh);
@@ -149,8 +153,12 @@ MeshRef BuildConveyor() {
         // Rollers beyond a phone's screen are plainer.
         const bool isCentral = std::abs(x) < 20;
         if (isCentral) mesh.Polygon(Upright(CircleOutline(0.22f, 5), {x, kRollerZ}), Layer(-1), Unlit(kBelt));
-        mesh.Polygon(Upright(CircleOutline(0.56f, isCentral ? 10 : 7), {x, kRollerZ}), Layer(0), Unlit(Rgb(0x98A3D6)));
-        AddRect(mesh, Rect::Around({x + kRollerPitch / 2, (kBeltNear + kHorizon) / 2}, {0.14f, kHorizon - kBeltNear}), 1, kBelt.Lighter(0.13f));
+        mesh.Polygon(Upright(CircleOutline(0.56f, isCentral ? 10 : 7), {x, kRollerZ}), Layer(0),
+                     Unlit(Rgb(0x98A3D6)));
+        AddRect(
+            mesh,
+            Rect::Around({x + kRollerPitch / 2, (kBeltNear + kHorizon) / 2}, {0.14f, kHorizon - kBeltNear}),
+            1, kBelt.Lighter(0.13f));
     }
     AddStrip(mesh, kBeltNear - 0.14f, kBeltNear + 0.14f, 0, kModelGold, kModelGold);
     AddStrip(mesh, kBeltNear, kHorizon + 0.05f, 2, kBelt, kBelt.Lighter(0.06f));

@@ -24,19 +24,24 @@ MeshRef BuildBarrier() {
     for (float z : {-kHalfLength, kHalfLength}) {
         mesh.Cylinder({kX, 0, z}, 0.3f, 1.05f, 8, {kModelGold});
     }
-    mesh.Polygon(RoundedOutline(Rect::Around({kX + 0.08f, 0}, {0.7f, 2 * kHalfLength + 0.9f}), 0.3f, 1), kLayerGap, kApronShadow);
+    mesh.Polygon(RoundedOutline(Rect::Around({kX + 0.08f, 0}, {0.7f, 2 * kHalfLength + 0.9f}), 0.3f, 1),
+                 kLayerGap, kApronShadow);
     return mesh.Build();
 }
 
 MeshRef BuildCones() {
     constexpr Finish kOrange{Rgb(0xFF8A1F)};
-    const auto ring = [](float height) { return LoftRing{CircleOutline(0.44f - 0.22f * height, 7), height, 25}; };
+    const auto ring = [](float height) {
+        return LoftRing{CircleOutline(0.44f - 0.22f * height, 7), height, 25};
+    };
     MeshBuilder mesh;
     for (float z : {-1.5f, 1.5f}) {
         mesh.SetFrame(Placement({0.2f, 0, z}));
         mesh.Polygon(ring(1.6f).Section, 1.6f, kOrange);
         mesh.Loft({ring(0), ring(1.6f)}, kOrange);
-        mesh.Loft({{Grown(ring(0.65f).Section, kLayerGap), 0.65f, 25}, {Grown(ring(1.1f).Section, kLayerGap), 1.1f, 25}}, {kWhite});
+        mesh.Loft({{Grown(ring(0.65f).Section, kLayerGap), 0.65f, 25},
+                   {Grown(ring(1.1f).Section, kLayerGap), 1.1f, 25}},
+                  {kWhite});
         mesh.Polygon(RectOutline(Rect::Around({0, 0}, Vec2(1.05f))), 0.12f, Unlit(Rgb(0xDB5F12)));
         mesh.Polygon(RectOutline(Rect::Around({0.04f, -0.04f}, Vec2(1.2f))), kLayerGap, kApronShadow);
     }
@@ -45,7 +50,8 @@ MeshRef BuildCones() {
 
 /// Straight sides under a flattened round top, standing on y = 0.
 Outline Arch(float halfWidth, float height) {
-    const Outline rounded = RoundedOutline({{-halfWidth, 0}, {halfWidth, height}}, 0.01f, 0.65f * halfWidth, 3);
+    const Outline rounded =
+        RoundedOutline({{-halfWidth, 0}, {halfWidth, height}}, 0.01f, 0.65f * halfWidth, 3);
     Outline arch{{-halfWidth, 0}, {halfWidth, 0}};
     arch.insert(arch.end(), rounded.begin() + rounded.size() / 2, rounded.end());
     return arch;
@@ -73,7 +79,8 @@ TunnelModel BuildTunnel() {
     mesh.Polygon(CircleOutline(0.78f, 12, label), kHeight + 2 * kLayerGap, Unlit(kModelInk));
     mesh.Polygon(CircleOutline(0.88f, 12, label), kHeight + kLayerGap, Unlit(kWhite));
     // The mouth may face away from the camera, so a chevron on the ground shows the way out too.
-    mesh.Polygon(Stretched({{-0.8f, 0}, {0, 0.4f}, {0.8f, 0}, {0.8f, 0.45f}, {0, 0.9f}, {-0.8f, 0.45f}}, Vec2(1), {0, kHalf.y + 0.15f}),
+    mesh.Polygon(Stretched({{-0.8f, 0}, {0, 0.4f}, {0.8f, 0}, {0.8f, 0.45f}, {0, 0.9f}, {-0.8f, 0.45f}},
+                           Vec2(1), {0, kHalf.y + 0.15f}),
                  kLayerGap, Unlit(kModelGold.Darker(0.08f)));
 
     // From here on heights count along the tunnel: first towards its back, then towards its mouth.

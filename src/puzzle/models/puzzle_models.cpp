@@ -21,9 +21,11 @@ const Model& Kept(std::optional<Model>& kept, Build build, const Args&... args) 
 }  // namespace
 
 PuzzleModels::PuzzleModels()
-    : PuzzleModels(ReadShipped<VehicleSizes>("data/vehicles.json"), ReadShipped<ShapeTemplates>("data/shapes.json")) {}
+    : PuzzleModels(ReadShipped<VehicleSizes>("data/vehicles.json"),
+                   ReadShipped<ShapeTemplates>("data/shapes.json")) {}
 
-PuzzleModels::PuzzleModels(VehicleSizes sizes, ShapeTemplates shapes) : _sizes(sizes), _templates(std::move(shapes)) {}
+PuzzleModels::PuzzleModels(VehicleSizes sizes, ShapeTemplates shapes)
+    : _sizes(sizes), _templates(std::move(shapes)) {}
 
 const VehicleModel& PuzzleModels::Vehicle(VehicleType type) {
     return Kept(_vehicles[type], BuildVehicle, type, _sizes.Of(type));
@@ -36,10 +38,15 @@ const ShapeModel* PuzzleModels::Shape(int id) {
 
 const VehicleFittings& PuzzleModels::Fittings() { return Kept(_fittings, BuildVehicleFittings); }
 const MeshRef& PuzzleModels::Screw(VehicleColor color) { return Kept(_screws[color], BuildScrew, color); }
+const MeshRef& PuzzleModels::LargeScrew(VehicleColor color) {
+    return Kept(_largeScrews[color], BuildLargeScrew, color);
+}
 const MeshRef& PuzzleModels::Hole(VehicleColor color) { return Kept(_holes[color], BuildHole, color); }
 const MeshRef& PuzzleModels::HoleOutline() { return Kept(_holeOutline, BuildHoleOutline); }
 const MeshRef& PuzzleModels::ShapeHighlight() { return Kept(_shapeHighlight, BuildShapeHighlight); }
-const MeshRef& PuzzleModels::Ground(bool isZoomedIn) { return Kept(_grounds[isZoomedIn], BuildGround, isZoomedIn); }
+const MeshRef& PuzzleModels::Ground(bool isZoomedIn) {
+    return Kept(_grounds[isZoomedIn], BuildGround, isZoomedIn);
+}
 const MeshRef& PuzzleModels::Conveyor() { return Kept(_conveyor, BuildConveyor); }
 const SlotModel& PuzzleModels::Slot() { return Kept(_slot, BuildSlot); }
 const TunnelModel& PuzzleModels::Tunnel() { return Kept(_tunnel, BuildTunnel); }

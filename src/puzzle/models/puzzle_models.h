@@ -24,6 +24,7 @@ public:
     const VehicleModel& Vehicle(VehicleType type);
     const VehicleFittings& Fittings();
     const MeshRef& Screw(VehicleColor color);
+    const MeshRef& LargeScrew(VehicleColor color);
     const MeshRef& Hole(VehicleColor color);
     const MeshRef& HoleOutline();
 
@@ -44,7 +45,7 @@ private:
     ShapeTemplates _templates;
 
     std::map<VehicleType, std::optional<VehicleModel>> _vehicles;
-    std::map<VehicleColor, std::optional<MeshRef>> _screws, _holes;
+    std::map<VehicleColor, std::optional<MeshRef>> _screws, _largeScrews, _holes;
     std::map<int, std::optional<ShapeModel>> _shapes;
     std::map<bool, std::optional<MeshRef>> _grounds;
     std::optional<VehicleFittings> _fittings;

@@ -11,6 +11,8 @@ inline constexpr float kHoleRadius = 0.92f;
 
 /// In its own colour, head up (+y), origin under the head.
 MeshRef BuildScrew(VehicleColor color);
+/// The same screw in finer detail, for when it has left its seat and is shown at twice the size.
+MeshRef BuildLargeScrew(VehicleColor color);
 
 /// A dark recess with a rim and the head's symbol, facing -z. Tint it with the slot colour.
 MeshRef BuildHole(VehicleColor color);

@@ -36,8 +36,9 @@ struct Styling {
 };
 
 /// In the order of `VehicleType`.
-constexpr std::array kStylings{Styling{0.26f, 0.3f, 0.08f, 0.3f, 0.2f}, Styling{0.55f, 0.75f, 0.14f, 0.36f, 0.2f},
-                               Styling{0.3f, 0.62f, 0.3f, 0.36f, 0.14f}, Styling{0.14f, 0.4f, 0.1f, 0.3f, 0.16f}};
+constexpr std::array kStylings{
+    Styling{0.26f, 0.3f, 0.08f, 0.3f, 0.2f}, Styling{0.55f, 0.75f, 0.14f, 0.36f, 0.2f},
+    Styling{0.3f, 0.62f, 0.3f, 0.36f, 0.14f}, Styling{0.14f, 0.4f, 0.1f, 0.3f, 0.16f}};
 
 class Coachwork {
 public:
@@ -64,7 +65,8 @@ public:
     MeshRef Body() const {
         MeshBuilder mesh;
         AddCab(mesh);
-        mesh.Polygon(RoundedOutline(Deck(), _style.RearRadius * 0.55f, 0.1f, 1), kDeckHeight + kLayerGap, kDeck);
+        mesh.Polygon(RoundedOutline(Deck(), _style.RearRadius * 0.55f, 0.1f, 1), kDeckHeight + kLayerGap,
+                     kDeck);
         if (_type == VehicleType::Truck) {
             AddTruckHull(mesh);
         } else {
@@ -81,7 +83,8 @@ public:
     /// A vehicle under a strapped-down cover.
     MeshRef ClosedBody() const {
         const Color grey = VehicleTint(VehicleColor::Closed);
-        const Outline hull = RoundedOutline({{-_side, -_nose}, {_side, _nose}}, 0.5f, 2), top = Grown(hull, -0.28f);
+        const Outline hull = RoundedOutline({{-_side, -_nose}, {_side, _nose}}, 0.5f, 2),
+                      top = Grown(hull, -0.28f);
         MeshBuilder mesh;
         mesh.Loft({{hull, kSillHeight, -20}, {hull, 0.95f, 15}, {top, kCabHeight - 0.1f, 80}}, {grey});
         mesh.Polygon(top, kCabHeight - 0.1f, {grey});
@@ -96,7 +99,8 @@ private:
 
     static void AddHull(MeshBuilder& mesh, const Outline& hull, const Finish& finish) {
         const Outline top = Grown(hull, -0.09f);
-        mesh.Loft({{hull, kSillHeight, -25}, {hull, kDeckHeight - 0.14f, 15}, {top, kDeckHeight, 75}}, finish);
+        mesh.Loft({{hull, kSillHeight, -25}, {hull, kDeckHeight - 0.14f, 15}, {top, kDeckHeight, 75}},
+                  finish);
         mesh.Polygon(top, kDeckHeight, finish);
     }
 
@@ -106,15 +110,16 @@ private:
         mesh.Polygon(bed, kDeckHeight, kTrim);
         mesh.Loft({{bed, kSillHeight + 0.1f, -25}, {bed, kDeckHeight, 15}}, kBodywork);
         mesh.Polygon(RectOutline({{-0.6f, _deckFront}, {0.6f, CabRear()}}), 0.6f, kTyre);
-        const Outline cab = RoundedOutline({{-_side, CabRear()}, {_side, _nose}}, 0.14f, _style.NoseRadius, 1);
+        const Outline cab =
+            RoundedOutline({{-_side, CabRear()}, {_side, _nose}}, 0.14f, _style.NoseRadius, 1);
         AddHull(mesh, cab, kBodywork);
     }
 
     void AddCab(MeshBuilder& mesh) const {
         const float side = _side - 0.1f, front = _nose - _style.Bonnet, radius = _style.NoseRadius * 0.6f;
         const Outline foot = RoundedOutline({{-side, CabRear()}, {side, front}}, 0.1f, radius, 1);
-        const Outline roof =
-            RoundedOutline({{0.07f - side, CabRear()}, {side - 0.07f, front - _style.Rake}}, 0.1f, radius * 0.6f, 1);
+        const Outline roof = RoundedOutline({{0.07f - side, CabRear()}, {side - 0.07f, front - _style.Rake}},
+                                            0.1f, radius * 0.6f, 1);
         mesh.Polygon(roof, kCabHeight, kBodywork, 20);
         mesh.Loft({{foot, kDeckHeight, 30}, {roof, kCabHeight - 0.1f, 50}}, kGlass);
         mesh.Loft({{roof, kCabHeight - 0.1f, 10}, {roof, kCabHeight, 40}}, kBodywork);
@@ -144,7 +149,8 @@ private:
             mesh.Polygon(RectOutline({{from, bottom}, {to, 0.85f}}), kLayerGap, finish);
         };
         if (_type == VehicleType::Bus) {
-            for (float z = -_nose + 0.35f; z < _deckFront; z += 1.05f) addPanel(z, z + 0.85f, 0.55f, Unlit(kModelGlass));
+            for (float z = -_nose + 0.35f; z < _deckFront; z += 1.05f)
+                addPanel(z, z + 0.85f, 0.55f, Unlit(kModelGlass));
         } else if (_type == VehicleType::Minivan) {
             addPanel(-_nose + _style.RearRadius, _nose - _style.NoseRadius, 0.68f, Unlit(kWhite));
         }
@@ -178,15 +184,22 @@ void AddSign(MeshBuilder& mesh, const Outline& outline, float inkWidth) {
 
 MeshRef BuildArrow() {
     MeshBuilder mesh;
-    AddSign(mesh, {{-0.21f, 0.08f}, {0.21f, 0.08f}, {0.21f, 0.42f}, {0.56f, 0.42f}, {0, 1.05f}, {-0.56f, 0.42f}, {-0.21f, 0.42f}},
+    AddSign(mesh,
+            {{-0.21f, 0.08f},
+             {0.21f, 0.08f},
+             {0.21f, 0.42f},
+             {0.56f, 0.42f},
+             {0, 1.05f},
+             {-0.56f, 0.42f},
+             {-0.21f, 0.42f}},
             0.085f);
     return mesh.Build();
 }
 
 MeshRef BuildQuestionMark() {
-    const Outline hook{{-0.15f, -0.2f}, {0.15f, -0.2f}, {0.17f, -0.05f}, {0.42f, 0.14f},  {0.5f, 0.38f},
-                       {0.4f, 0.64f},   {0.16f, 0.78f}, {-0.16f, 0.78f}, {-0.4f, 0.64f},  {-0.5f, 0.36f},
-                       {-0.2f, 0.32f},  {-0.1f, 0.49f}, {0.1f, 0.49f},   {0.17f, 0.33f},  {-0.14f, 0.06f}};
+    const Outline hook{{-0.15f, -0.2f}, {0.15f, -0.2f}, {0.17f, -0.05f}, {0.42f, 0.14f}, {0.5f, 0.38f},
+                       {0.4f, 0.64f},   {0.16f, 0.78f}, {-0.16f, 0.78f}, {-0.4f, 0.64f}, {-0.5f, 0.36f},
+                       {-0.2f, 0.32f},  {-0.1f, 0.49f}, {0.1f, 0.49f},   {0.17f, 0.33f}, {-0.14f, 0.06f}};
     MeshBuilder mesh;
     // Pushed towards the camera, so that its lower half clears the cover.
     mesh.SetFrame(Placement(FlatToCamera() * kUp * 0.7f, FlatToCamera()));
@@ -204,7 +217,8 @@ MeshRef BuildRoofRails() {
 
 MeshRef BuildShadow() {
     MeshBuilder mesh;
-    mesh.SoftBlob(RoundedOutline(Rect::Around({0, 0}, {1.9f, kShadowLength - 0.1f}), 0.35f, 1), 0.36f, 0, kModelShadow);
+    mesh.SoftBlob(RoundedOutline(Rect::Around({0, 0}, {1.9f, kShadowLength - 0.1f}), 0.35f, 1), 0.36f, 0,
+                  kModelShadow);
     return mesh.BuildTranslucent();
 }
 
@@ -224,6 +238,8 @@ VehicleModel BuildVehicle(VehicleType type, const VehicleSize& size) {
             .Height = kCabHeight};
 }
 
-VehicleFittings BuildVehicleFittings() { return {BuildRoofRails(), BuildArrow(), BuildQuestionMark(), BuildShadow()}; }
+VehicleFittings BuildVehicleFittings() {
+    return {BuildRoofRails(), BuildArrow(), BuildQuestionMark(), BuildShadow()};
+}
 
 }  // namespace boltyard
