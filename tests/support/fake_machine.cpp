@@ -1,9 +1,9 @@
 #include "support/fake_machine.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <utility>
+
+#include "platform/storage/files.h"
 
 namespace boltyard {
 namespace {
@@ -85,10 +85,7 @@ bool FakePreferences::Commit() {
 
 std::optional<std::string> FakeFiles::ReadAsset(const std::string& path) const {
     if (const auto found = Assets.find(path); found != Assets.end()) return found->second;
-    std::ifstream file(std::filesystem::read_symlink("/proc/self/exe").parent_path() / path,
-                       std::ios::binary);
-    if (!file) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(file), {});
+    return ReadFile(ProgramFolder() / path);
 }
 
 std::optional<std::string> FakeFiles::ReadData(const std::string& name) const {

@@ -1,0 +1,40 @@
+#include "app/drive/state_report.h"
+
+#include "engine/data/record.h"
+#include "engine/engine.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/inspection.h"
+
+namespace boltyard {
+namespace {
+
+/// A whole scale reads as 1, not as 1.0.
+Json TimeScale() {
+    const double scale = Time::Scale();
+    return scale == std::round(scale) ? Json(std::int64_t{std::lround(scale)}) : Json(scale);
+}
+
+Json Buttons() {
+    Json::Array buttons;
+    for (const auto& [control, pixel] : ReachableControls()) {
+        const glm::ivec2 point = glm::round(pixel);
+        buttons.push_back(
+            Json::Object{{"name", control->Name}, {"window", Json()}, {"x", point.x}, {"y", point.y}});
+    }
+    return buttons;
+}
+
+}  // namespace
+
+void AddStateReport(Json& answer) {
+    answer.Set("scene", Scenes::ActiveName());
+    answer.Set("level", Json());
+    answer.Set("timeScale", TimeScale());
+    answer.Set("faults", Engine::Current().FaultCount());
+    answer.Set("windows", Json::Array());
+    answer.Set("texts", ToJson(VisibleTexts()));
+    answer.Set("buttons", Buttons());
+    answer.Set("puzzle", Json());
+}
+
+}  // namespace boltyard

@@ -1,0 +1,95 @@
+#include "platform/window/gl_window.h"
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/core/text.h"
+
+namespace boltyard {
+namespace {
+
+constexpr int kTitleBarAllowance = 48;
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+/// Left to itself, SDL would fall back to a driver that shows nothing, and the game would run unseen.
+std::string DriversOfThisSession() {
+    std::vector<std::string> drivers;
+    if (IsSet("DISPLAY")) drivers.push_back("x11");
+    if (IsSet("WAYLAND_DISPLAY")) drivers.push_back("wayland");
+    if (drivers.empty()) throw std::runtime_error("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    return Join(drivers, ",");
+}
+
+SdlSubsystem StartVideo(GlWindow::Kind kind) {
+    const bool isOffscreen = kind == GlWindow::Kind::Offscreen;
+    if (isOffscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else if (!IsSet("SDL_VIDEODRIVER")) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, DriversOfThisSession().c_str(), SDL_HINT_OVERRIDE);
+    }
+    // SDL turns Ctrl+C into a quit event, which only a window on screen is there to read.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    return SdlSubsystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace
+
+GlWindow::GlWindow(Kind kind, glm::ivec2 size) : _video(StartVideo(kind)) {
+    if (!_video) throw std::runtime_error(fmt::format("no display: {}", SDL_GetError()));
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    // The renderer draws meshes into a target of its own.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    const Uint32 flags =
+        kind == Kind::Offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    _window.reset(SDL_CreateWindow("Boltyard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                   SDL_WINDOW_OPENGL | flags));
+    if (_window) _context.reset(SDL_GL_CreateContext(_window.get()));
+    if (!_context) throw std::runtime_error(fmt::format("no OpenGL ES 3: {}", SDL_GetError()));
+
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();
+}
+
+Vec2 GlWindow::PixelSize() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(_window.get(), &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+Vec2 GlWindow::PixelsPerPoint() const {
+    glm::ivec2 points;
+    SDL_GetWindowSize(_window.get(), &points.x, &points.y);
+    return PixelSize() / Vec2(glm::max(points, 1));
+}
+
+void GlWindow::FitToDisplay() {
+    SDL_Rect display;
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(_window.get()), &display) != 0) return;
+    glm::ivec2 size;
+    SDL_GetWindowSize(_window.get(), &size.x, &size.y);
+    const int height = display.h - kTitleBarAllowance;
+    if (height <= 0 || size.y <= height) return;
+    SDL_SetWindowSize(_window.get(), size.x * height / size.y, height);
+    SDL_SetWindowPosition(_window.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void GlWindow::Present() { SDL_GL_SwapWindow(_window.get()); }
+
+}  // namespace boltyard

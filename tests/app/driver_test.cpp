@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
+
+#include "engine/engine.h"
+#include "support/game_session.h"
+#include "support/loopback_server.h"
+
+namespace boltyard {
+namespace {
+
+using namespace testing;
+
+TEST(Driver, AWrongCommandIsAnsweredAndChangesNothing) {
+    GameSession game;
+    const DateTime start = Calendar::Now();
+    for (const char* line : {"",
+                             "jump",
+                             "step",
+                             "step -1",
+                             "step 1.5",
+                             "step 99999999999",
+                             "tap 1",
+                             "tap 1 2 3",
+                             "tap x y",
+                             "tap nan 1",
+                             "tap 541 10",
+                             "drag 1 2 3",
+                             "drag 1 2 3 inf",
+                             "type",
+                             "key",
+                             "key NoSuchKey",
+                             "clock",
+                             "clock 9e11",
+                             "clock -9e11",
+                             "network maybe",
+                             "shot",
+                             "shot /no/such/folder/a.png",
+                             "state now"}) {
+        const Json answer = game.Command(line);
+        EXPECT_EQ(answer["ok"], false) << line;
+        EXPECT_TRUE(answer["error"].IsString()) << line;
+    }
+    EXPECT_EQ(Time::FrameCount(), 0);
+    EXPECT_EQ(Calendar::Now(), start);
+}
+
+TEST(Driver, TheCalendarFollowsTheFramesAndTheClockCommandMovesItAlone) {
+    GameSession game;
+    for (const char* line : {"step 120", "  clock 86400\r", "clock -0.5"})
+        EXPECT_EQ(game.Command(line)["ok"], true) << line;
+    EXPECT_EQ(FormatDateTime(Calendar::Now()), "2027-01-05T09:00:01.5000000Z");
+    EXPECT_EQ(Time::FrameCount(), 120);
+}
+
+TEST(Driver, TheNetworkCommandOverridesWhatTheMachineSays) {
+    GameSession game({.Settings = R"({"remoteConfigSource": "https://config.invalid/"})"});
+    game.Command("network off");
+    EXPECT_FALSE(ThisMachine().Device.IsNetworkReachable());
+    game.Command("network on");
+    EXPECT_TRUE(ThisMachine().Device.IsNetworkReachable());
+}
+
+TEST(Driver, FramesDoNotOutrunARealServer) {
+    LoopbackServer server;
+    server.Answer("/", "hello");
+    std::string body;
+    GameSession game;
+    ThisMachine().Http.Get(server.Url("/"), 5s, [&](HttpResponse response) { body = response.Body; });
+    game.RunUntil([&] { return body == "hello"; }, "the answer", 5s);
+}
+
+TEST(Game, OpensOnlyHttpsAddresses) {
+    GameSession game;
+    for (const char* url : {"http://localhost/", "file:///bin/sh", "--help", "https://example.com/terms"}) {
+        ThisMachine().Device.OpenUrl(url);
+    }
+    EXPECT_THAT(game.OpenedUrls, ElementsAre("https://example.com/terms"));
+}
+
+TEST(Game, TheNextOneFindsWhatTheLastOneSaved) {
+    GameSession game(
+        {.Preferences = {{"preset", 3}}, .Settings = R"({"endScreens": "minimal"})", .IsDeveloper = true});
+    game.Step(60);
+    ThisMachine().Preferences.Set("written", "yes");
+    game.Restart(24h);
+
+    EXPECT_EQ(game.IntPref("preset"), 3);
+    EXPECT_EQ(game.TextPref("written"), "yes");
+    EXPECT_EQ(FormatDateTime(Calendar::Now()), "2027-01-05T09:00:01.0000000Z");
+    EXPECT_EQ(Engine::Current().Settings()["endScreens"], "minimal");
+    EXPECT_EQ(Engine::Current().Settings()["developer"], true);
+}
+
+TEST(GameSession, FailsItsTestForAFaultOrAButtonOutOfReach) {
+    const auto playWithFault = [] {
+        GameSession game;
+        EXPECT_THROW(game.Tap("noSuchButton"), std::runtime_error);
+        Guarded([] { throw std::runtime_error("flat tyre"); });
+    };
+    EXPECT_NONFATAL_FAILURE(playWithFault(), "flat tyre");
+}
+
+}  // namespace
+}  // namespace boltyard

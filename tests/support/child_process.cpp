@@ -1,0 +1,49 @@
+#include "support/child_process.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <system_error>
+
+namespace boltyard {
+
+ChildProcess::ChildProcess(std::vector<std::string> arguments, const std::string& input) {
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments) pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+
+    posix_spawn_file_actions_t streams;
+    posix_spawn_file_actions_init(&streams);
+    posix_spawn_file_actions_addopen(&streams, STDIN_FILENO, _streams.Write("input", input).c_str(), O_RDONLY,
+                                     0);
+    posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, _streams.Write("output", "").c_str(), O_WRONLY,
+                                     0);
+    posix_spawn_file_actions_addopen(&streams, STDERR_FILENO, _streams.Write("errors", "").c_str(), O_WRONLY,
+                                     0);
+    pid_t id = 0;
+    const int error = posix_spawnp(&id, pointers[0], &streams, nullptr, pointers.data(), environ);
+    posix_spawn_file_actions_destroy(&streams);
+    if (error != 0) throw std::system_error(error, std::generic_category(), arguments[0]);
+    _id = id;
+}
+
+ChildProcess::~ChildProcess() {
+    if (!_id) return;
+    Signal(SIGKILL);
+    Await();
+}
+
+void ChildProcess::Signal(int signal) const { kill(_id.value(), signal); }
+
+ChildProcess::Outcome ChildProcess::Await() {
+    int status = 0;
+    TEMP_FAILURE_RETRY(waitpid(_id.value(), &status, 0));
+    _id.reset();
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), Output(),
+            _streams.Read("errors")};
+}
+
+}  // namespace boltyard
