@@ -101,21 +101,6 @@ void MeshBuilder::Cylinder(Vec3 foot, float radius, float height, int sides, con
     Extrude(CircleOutline(radius, sides, {foot.x, foot.z}), foot.y, foot.y + height, 0, finish);
 }
 
-void MeshBuilder::Ellipsoid(Vec3 center, Vec3 radii, int sides, const Finish& finish) {
-    const Mat4 frame = _frame;
-    SetFrame(frame * Placement(center, kNoRotation, radii));
-    const int ringCount = sides / 2;
-    std::vector<LoftRing> rings;
-    for (int i = 0; i < ringCount; ++i) {
-        const float latitude = 180 * (i + 0.5f) / ringCount - 90;
-        const Vec3 onSphere = Tilted({1, 0}, latitude);
-        rings.push_back({CircleOutline(onSphere.x, sides), onSphere.y, latitude});
-    }
-    Loft(rings, finish);
-    Polygon(rings.back().Section, rings.back().Height, finish, 90 - rings.back().Tilt);
-    SetFrame(frame);
-}
-
 MeshRef MeshBuilder::Build() const { return std::make_shared<const Mesh>(_mesh); }
 
 MeshRef MeshBuilder::BuildTranslucent() const {

@@ -49,7 +49,6 @@ public:
     void Box(Vec3 min, Vec3 max, const Finish& finish);
     void RoundedBox(Vec3 min, Vec3 max, float radius, const Finish& finish);
     void Cylinder(Vec3 foot, float radius, float height, int sides, const Finish& finish);
-    void Ellipsoid(Vec3 center, Vec3 radii, int sides, const Finish& finish);
 
     /// With `VerticesSince`, lets the caller repaint a part or give it a blend shape.
     std::size_t Mark() const { return _mesh.Vertices.size(); }

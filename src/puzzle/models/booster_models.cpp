@@ -12,22 +12,28 @@ constexpr Finish kSteel{Rgb(0x4A5588)};
 constexpr float kMastHeight = 1.75f;
 
 void AddFuselage(MeshBuilder& mesh) {
-    mesh.Ellipsoid({0, 0.1f, 0.15f}, {1.2f, 1.15f, 1.85f}, 12, {kModelGold});
-    mesh.Ellipsoid({0, 0.32f, 0.95f}, {0.95f, 0.82f, 1.15f}, 10, {Rgb(0x7FD8FF)});
     mesh.Cylinder({0, 1, 0}, 0.2f, kMastHeight - 1, 6, kSteel);
     for (float x : {-1.5f, 1.3f}) mesh.Box({x, -1.1f, -1.2f}, {x + 0.2f, -0.92f, 1.6f}, kSteel);
     for (float z : {-0.6f, 0.8f}) mesh.Box({-1.4f, -1, z}, {1.4f, -0.86f, z + 0.16f}, kSteel);
     mesh.Box({-0.95f, 0.45f, -3.75f}, {0.95f, 0.58f, -3.25f}, {kModelRed});
     mesh.Box({-0.09f, 0.4f, -4.2f}, {0.09f, 1.5f, -3.6f}, {kModelRed});
-    mesh.SetFrame(Placement({0, 0.4f, 0}, FlatToUpright()));
-    mesh.Loft({{CircleOutline(0.62f, 8), 1.1f, 10}, {CircleOutline(0.2f, 8), 4, 10}}, {kModelGold});
+
+    // The hull is turned like a vase, from the nose backwards, and rises towards the tail.
+    const auto ring = [](float back, float radius, float rise, float tilt) {
+        return LoftRing{CircleOutline(radius, 12, {0, rise}), back, tilt};
+    };
+    mesh.SetFrame(Placement(Vec3(0), FlatToUpright()));
+    const LoftRing frameFront = ring(-0.85f, 1.13f, 0.08f, -15), frameBack = ring(-0.72f, 1.15f, 0.1f, -10);
+    mesh.Loft({ring(-2.1f, 0.01f, -0.15f, -90), ring(-1.95f, 0.48f, -0.12f, -60), ring(-1.5f, 0.9f, 0, -35), frameFront}, {Rgb(0x7FD8FF)});
+    mesh.Loft({frameFront, frameBack}, Unlit(kModelInk));
+    mesh.Loft({frameBack, ring(0.2f, 1.18f, 0.1f, 5), ring(1, 0.95f, 0.2f, 30), ring(1.7f, 0.42f, 0.4f, 20), ring(4, 0.18f, 0.5f, 5)}, {kModelGold});
     mesh.SetFrame();
 }
 
 void AddGrab(MeshBuilder& mesh) {
     constexpr float kYoke = -2.3f, kTips = -3.9f, kReach = 1.5f;
     mesh.Cylinder({0, kYoke, 0}, 0.08f, 1.4f, 4, kSteel);
-    mesh.Box({-kReach, kYoke - 0.2f, -0.45f}, {kReach, kYoke, 0.45f}, kSteel);
+    mesh.RoundedBox({-kReach, kYoke - 0.2f, -0.45f}, {kReach, kYoke, 0.45f}, 0.2f, kSteel);
     for (float sign : {-1.f, 1.f}) {
         const std::size_t jaw = mesh.Mark();
         mesh.SetFrame(Placement(Vec3(0), kNoRotation, {sign, 1, 1}));

@@ -9,7 +9,6 @@ namespace boltyard {
 
 inline constexpr Color kModelInk = Rgb(0x1B2559);
 inline constexpr Color kModelShadow = kModelInk.WithAlpha(0.3f);
-inline constexpr Color kModelGlass = Rgb(0xC4EEFF);
 inline constexpr Color kModelGold = Rgb(0xFFC62E);
 inline constexpr Color kModelRed = Rgb(0xF0443C);
 

@@ -1,6 +1,6 @@
 #include "puzzle/models/prop_models.h"
 
-#include <cmath>
+
 
 #include "engine/draw/mesh_builder.h"
 #include "puzzle/level/lot_geometry.h"
@@ -71,7 +71,7 @@ SlotModel BuildSlot() {
 TunnelModel BuildTunnel() {
     constexpr float kHeight = 1.75f, kPortalDepth = 0.5f;
     constexpr Vec2 kHalf{lot::kTunnelSize.x / 2, lot::kTunnelSize.y / 2};
-    const Finish concrete{Rgb(0x6572A8)};
+    const Finish concrete{Rgb(0x4C5AA6)};
     const Outline shell = Arch(kHalf.x - 0.08f, kHeight), portal = Arch(kHalf.x, kHeight + 0.12f);
     const Vec2 label{0, -0.25f};
 
@@ -83,10 +83,14 @@ TunnelModel BuildTunnel() {
                            Vec2(1), {0, kHalf.y + 0.15f}),
                  kLayerGap, Unlit(kModelGold.Darker(0.08f)));
 
+    const Outline plinth = RoundedOutline(Rect::Around({0, 0}, lot::kTunnelSize + 0.16f), 0.15f, 1);
+    mesh.Polygon(plinth, 5 * kLayerGap, Unlit(kModelInk));
+
     // From here on heights count along the tunnel: first towards its back, then towards its mouth.
     mesh.SetFrame(Placement(Vec3(0), FlatToUpright()));
     mesh.Extrude(shell, kPortalDepth - kHalf.y, kHalf.y, 0, concrete);
     mesh.Polygon(portal, kPortalDepth - kHalf.y, {kModelGold});
+ mesh.Loft({{portal, kPortalDepth - kHalf.y}, {shell, kPortalDepth - kHalf.y + 0.12f}}, Unlit(kModelInk));
     mesh.SetFrame(Placement(Vec3(0), Euler(0, 180, 0) * FlatToUpright()));
     mesh.Extrude(portal, kHalf.y - kPortalDepth, kHalf.y - kLayerGap, 0, {kModelGold});
     mesh.Polygon(Arch(kHalf.x - 0.25f, kHeight - 0.2f), kHalf.y, Unlit(kModelInk));

@@ -7,7 +7,7 @@ namespace boltyard {
 namespace {
 
 constexpr float kHeadHeight = 0.13f;
-constexpr int kHoleCorners = 16;
+constexpr int kHoleCorners = 15;
 
 /// The symbol fills a circle of about `radius`.
 void AddSymbol(MeshBuilder& mesh, VehicleColor color, float radius, float height, const Finish& symbol,
@@ -65,8 +65,8 @@ MeshRef BuildHole(VehicleColor color) {
     const Finish rim = Unlit(kWhite, 1), recess = Unlit(Rgb(0x2A2A40), 0.7f);
     MeshBuilder mesh;
     mesh.SetFrame(Placement(Vec3(0), FlatToUpright()));
-    mesh.Polygon(CircleOutline(kHoleRadius - 0.1f, kHoleCorners), 2 * kLayerGap, rim);
-    mesh.Polygon(CircleOutline(0.55f, kHoleCorners), 3 * kLayerGap, recess);
+    mesh.Polygon(CircleOutline(kHoleRadius - 0.13f, kHoleCorners), 2 * kLayerGap, rim);
+    mesh.Polygon(CircleOutline(0.56f, 12), 3 * kLayerGap, recess);
     AddSymbol(mesh, color, 0.3f, 4 * kLayerGap, Unlit(kWhite, 0.85f), recess);
     return mesh.Build();
 }
@@ -74,7 +74,9 @@ MeshRef BuildHole(VehicleColor color) {
 MeshRef BuildHoleOutline() {
     MeshBuilder mesh;
     mesh.SetFrame(Placement(Vec3(0), FlatToUpright()));
-    mesh.Polygon(CircleOutline(kHoleRadius, kHoleCorners), kLayerGap, Unlit(kWhite, 1));
+    mesh.Polygon(CircleOutline(kHoleRadius - 0.05f, kHoleCorners), kLayerGap, Unlit(kWhite, 1));
+    // A darker edge sets the pale colours off from the wood.
+    mesh.Polygon(CircleOutline(kHoleRadius, kHoleCorners), kLayerGap / 2, Unlit(Rgb(0x80788C), 1));
     return mesh.Build();
 }
 

@@ -22,14 +22,13 @@ constexpr float kScrewLift = 0.32f;
 /// The camera looks straight at the plate, so a screw must come in at a slant for its way in to show.
 constexpr float kEntrySlant = 22;
 
-/// The face's outline with its downward edges pulled down by the lip.
-Outline WithLip(const Outline& face) {
-    Outline outline = face;
-    for (std::size_t i = 0; i < face.size(); ++i) {
-        const float downward = -std::min(EdgeNormal(face, i + face.size() - 1).y, EdgeNormal(face, i).y);
-        outline[i].y -= kLip * std::clamp(downward * 3, 0.f, 1.f);
+/// The edge of the plate, which shows under every side of the outline that faces down.
+void AddLip(MeshBuilder& mesh, const Outline& outline, float height, Color paint) {
+    const Vec2 drop{0, -kLip};
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 from = outline[i], to = outline[(i + 1) % outline.size()];
+        if (to.x > from.x) mesh.Polygon({from, from + drop, to + drop, to}, height, Unlit(paint));
     }
-    return outline;
 }
 
 /// Where the horizontal line at `y` enters and leaves the outline, from the left.
@@ -67,9 +66,10 @@ MeshRef BuildPlate(const Outline& face) {
     for (MeshVertex& vertex : mesh.VerticesSince(faceStart)) {
         vertex.Paint = kWoodBottom.Mixed(kWoodTop, vertex.Position.y / height);
     }
-    const Outline body = WithLip(face);
-    mesh.Polygon(body, -2 * kLayerGap, Unlit(kWoodEdge));
-    mesh.Polygon(Grown(body, kInkWidth), -3 * kLayerGap, Unlit(kModelInk));
+    AddLip(mesh, face, -2 * kLayerGap, kWoodEdge);
+    const Outline ink = Grown(face, kInkWidth);
+    mesh.Polygon(ink, -3 * kLayerGap, Unlit(kModelInk));
+    AddLip(mesh, ink, -3 * kLayerGap, kModelInk);
     return mesh.Build();
 }
 
