@@ -24,9 +24,13 @@ void AddFuselage(MeshBuilder& mesh) {
     };
     mesh.SetFrame(Placement(Vec3(0), FlatToUpright()));
     const LoftRing frameFront = ring(-0.85f, 1.13f, 0.08f, -15), frameBack = ring(-0.72f, 1.15f, 0.1f, -10);
-    mesh.Loft({ring(-2.1f, 0.01f, -0.15f, -90), ring(-1.95f, 0.48f, -0.12f, -60), ring(-1.5f, 0.9f, 0, -35), frameFront}, {Rgb(0x7FD8FF)});
+    mesh.Loft({ring(-2.1f, 0.01f, -0.15f, -90), ring(-1.95f, 0.48f, -0.12f, -60), ring(-1.5f, 0.9f, 0, -35),
+               frameFront},
+              {Rgb(0x7FD8FF)});
     mesh.Loft({frameFront, frameBack}, Unlit(kModelInk));
-    mesh.Loft({frameBack, ring(0.2f, 1.18f, 0.1f, 5), ring(1, 0.95f, 0.2f, 30), ring(1.7f, 0.42f, 0.4f, 20), ring(4, 0.18f, 0.5f, 5)}, {kModelGold});
+    mesh.Loft({frameBack, ring(0.2f, 1.18f, 0.1f, 5), ring(1, 0.95f, 0.2f, 30), ring(1.7f, 0.42f, 0.4f, 20),
+               ring(4, 0.18f, 0.5f, 5)},
+              {kModelGold});
     mesh.SetFrame();
 }
 

@@ -124,7 +124,8 @@ void AddCloud(MeshBuilder& mesh, Vec2 at, float size) {
 }
 
 void AddSky(MeshBuilder& mesh) {
-    for (Vec3 cloud : {Vec3(-11, 27.6f, 1.1f), Vec3(7.6f, 25.6f, 0.7f), Vec3(12, 34, 1.2f), Vec3(-4, 41, 1.3f), Vec3(-29, 23, 1.6f), Vec3(31, 28, 1.5f)}) {
+    for (Vec3 cloud : {Vec3(-11, 27.6f, 1.1f), Vec3(7.6f, 25.6f, 0.7f), Vec3(12, 34, 1.2f),
+                       Vec3(-4, 41, 1.3f), Vec3(-29, 23, 1.6f), Vec3(31, 28, 1.5f)}) {
         AddCloud(mesh, Vec2(cloud), cloud.z);
     }
     AddStrip(mesh, kHorizon, kZenith, 1, kSkyLow, kSkyHigh);
@@ -151,7 +152,8 @@ MeshRef BuildConveyor() {
     for (float x = -kDetailReach; x <= kDetailReach; x += kRollerPitch) {
         // Rollers beyond a phone's screen are plainer.
         const bool isCentral = std::abs(x) < 20;
-        mesh.Polygon(Upright(CircleOutline(0.22f, isCentral ? 6 : 4), {x, kRollerZ}), Layer(-1), Unlit(kBelt));
+        mesh.Polygon(Upright(CircleOutline(0.22f, isCentral ? 6 : 4), {x, kRollerZ}), Layer(-1),
+                     Unlit(kBelt));
         mesh.Polygon(Upright(CircleOutline(0.56f, isCentral ? 10 : 7), {x, kRollerZ}), Layer(0),
                      Unlit(Rgb(0x98A3D6)));
         AddRect(

@@ -1,7 +1,5 @@
 #include "puzzle/models/prop_models.h"
 
-
-
 #include "engine/draw/mesh_builder.h"
 #include "puzzle/level/lot_geometry.h"
 #include "puzzle/models/model_style.h"
@@ -90,7 +88,7 @@ TunnelModel BuildTunnel() {
     mesh.SetFrame(Placement(Vec3(0), FlatToUpright()));
     mesh.Extrude(shell, kPortalDepth - kHalf.y, kHalf.y, 0, concrete);
     mesh.Polygon(portal, kPortalDepth - kHalf.y, {kModelGold});
- mesh.Loft({{portal, kPortalDepth - kHalf.y}, {shell, kPortalDepth - kHalf.y + 0.12f}}, Unlit(kModelInk));
+    mesh.Loft({{portal, kPortalDepth - kHalf.y}, {shell, kPortalDepth - kHalf.y + 0.12f}}, Unlit(kModelInk));
     mesh.SetFrame(Placement(Vec3(0), Euler(0, 180, 0) * FlatToUpright()));
     mesh.Extrude(portal, kHalf.y - kPortalDepth, kHalf.y - kLayerGap, 0, {kModelGold});
     mesh.Polygon(Arch(kHalf.x - 0.25f, kHeight - 0.2f), kHalf.y, Unlit(kModelInk));

@@ -6,14 +6,13 @@
 #include "engine/draw/mesh_builder.h"
 #include "puzzle/models/model_style.h"
 
-
 namespace boltyard {
 namespace {
 
 constexpr Finish kBodywork{kWhite, 1};
 constexpr Finish kDeck = Unlit(Rgb(0xA89EA8), 1);
 constexpr Finish kTrim{kWhite};
-constexpr Finish kGlass{Rgb(0x35508F)};
+constexpr Finish kGlass{Rgb(0x3F64AE)};
 constexpr Finish kTyre = Unlit(Rgb(0x20264A));
 
 constexpr float kSillHeight = 0.24f;
@@ -89,8 +88,8 @@ public:
             AddSideTrim(mesh);
         });
         AddLamps(mesh);
- AddInk(mesh, Hull(), kDeckHeight - 0.04f);
- return mesh.Build();
+        AddInk(mesh, Hull(), kDeckHeight + (_type == VehicleType::Truck ? 0.05f : -0.04f));
+        return mesh.Build();
     }
 
     /// A vehicle under a cover, which hides even which end is its front.
@@ -102,18 +101,20 @@ public:
         mesh.Loft({{hull, kSillHeight, -5}, {hull, 0.95f, 20}, {top, kCabHeight - 0.04f, 80}}, {grey});
         mesh.Polygon(top, kCabHeight - 0.04f, {grey});
         OnBothSides(mesh, [&] { AddWheels(mesh); });
- AddInk(mesh, hull, 1.08f);
+        AddInk(mesh, hull, 1.08f);
         return mesh.Build();
     }
 
 private:
     Outline Hull() const {
-        return RoundedOutline({{-_side, -_nose}, {_side, _nose}}, _style.RearRadius, _style.NoseRadius, _type == VehicleType::Car ? 3 : 2);
+        return RoundedOutline({{-_side, -_nose}, {_side, _nose}}, _style.RearRadius, _style.NoseRadius,
+                              _type == VehicleType::Car ? 3 : 2);
     }
 
     static void AddHull(MeshBuilder& mesh, const Outline& hull) {
         const Outline top = Grown(hull, -0.08f);
-        mesh.Loft({{hull, kSillHeight, -5}, {hull, kDeckHeight - 0.14f, 30}, {top, kDeckHeight, 75}}, kBodywork);
+        mesh.Loft({{hull, kSillHeight, -5}, {hull, kDeckHeight - 0.14f, 30}, {top, kDeckHeight, 75}},
+                  kBodywork);
         mesh.Polygon(top, kDeckHeight, kBodywork);
     }
 
@@ -122,7 +123,7 @@ private:
         const Outline bed = RectOutline({{-_side, -_nose}, {_side, _deckFront + 0.12f}});
         mesh.Polygon(bed, kDeckHeight, kTrim);
         mesh.Loft({{bed, kSillHeight, -5}, {bed, kDeckHeight, 30}}, kBodywork);
-        
+
         const Outline cab =
             RoundedOutline({{-_side, CabRear()}, {_side, _nose}}, 0.14f, _style.NoseRadius, 1);
         AddHull(mesh, cab);
