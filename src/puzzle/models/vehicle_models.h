@@ -17,7 +17,7 @@ struct FittingPlacement {
 struct VehicleModel {
     /// Tint it with `VehicleTint`.
     MeshRef Body;
-    /// Grey. It stands in for the body and hides the screws.
+    /// Grey. It stands in for the body; hide the screws while it shows.
     MeshRef ClosedBody;
     /// One for each passenger, from the front.
     std::vector<Vec3> Seats;
