@@ -2,6 +2,8 @@
 #include <gtest/gtest-spi.h>
 
 #include "engine/engine.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls/text_field.h"
 #include "support/game_session.h"
 #include "support/loopback_server.h"
 
@@ -42,6 +44,26 @@ TEST(Driver, AWrongCommandIsAnsweredAndChangesNothing) {
     }
     EXPECT_EQ(Time::FrameCount(), 0);
     EXPECT_EQ(Calendar::Now(), start);
+}
+
+TEST(Driver, TapsDragsAndTypingReachWhatTheStateLists) {
+    GameSession game({.WindowSize = {800, 480}});
+    auto& canvas = Scenes::KeptRoot().Add<Canvas>(1'000'000);
+    auto& field = canvas.Add<TextField>(At(0, -400, 600, 200), "probeField", TextStyle{});
+    int clicks = 0;
+    canvas.Add<Button>(At(200, 400, 200), "probeButton").Clicked.Add([&] { ++clicks; });
+
+    game.TapWhenReady("probeButton");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_THAT(game.FindButtons("probeButton"), ElementsAre(Vec2(450, 140)));
+    game.Command("drag 450 140 700 140");
+    EXPECT_EQ(clicks, 1) << "the finger left the button before it lifted";
+
+    game.Tap("probeField");
+    game.Command("type Zoë  Ax");
+    game.Command("key backspace");
+    EXPECT_EQ(field.Text(), "Zoë  A");
+    EXPECT_TRUE(game.HasText("Zoë"));
 }
 
 TEST(Driver, TheCalendarFollowsTheFramesAndTheClockCommandMovesItAlone) {
