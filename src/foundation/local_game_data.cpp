@@ -1,5 +1,6 @@
 #include "foundation/local_game_data.h"
 
+#include "engine/data/assets.h"
 #include "foundation/records/events/bot_names_so.h"
 #include "foundation/records/events/events_so.h"
 #include "foundation/records/force_open_levels.h"
@@ -15,14 +16,13 @@
 #include "foundation/records/player/user_level_data.h"
 #include "foundation/records/player/user_weekly_passed_level_data.h"
 #include "foundation/records/saga_map_so.h"
-#include "foundation/saving/data_asset.h"
 
 namespace boltyard {
 namespace {
 
 template <class T>
 void Load(T& record, const std::string& name) {
-    record = LoadDataAsset<T>("data/" + name + ".json");
+    record = LoadAsset<T>("data/" + name + ".json");
 }
 
 /// The records that exist twice: as shipped, and live.

@@ -32,7 +32,8 @@ class LocalGameData {
     std::unique_ptr<const Defaults> _defaults;
 
 public:
-    /// Reads data/. Throws one line that names the file and the member when something is missing or malformed.
+    /// Reads data/. Throws one line that names the file and the member when something is missing or
+    /// malformed.
     LocalGameData();
     ~LocalGameData();
 

@@ -13,7 +13,8 @@ using Clips = std::map<std::string, Track>;
 void AddVariants(Clips& clips, const std::string& name, std::string_view notes,
                  const std::function<Track(double pitch)>& make) {
     int number = 0;
-    for (const std::string& note : Words(notes)) clips[name + '_' + std::to_string(++number)] = make(Pitch(note));
+    for (const std::string& note : Words(notes))
+        clips[name + '_' + std::to_string(++number)] = make(Pitch(note));
 }
 
 Track Sparkle() { return Run(Bell, "G6 C7 A6 E7 D7 G7", 0.05, 0.3); }
@@ -32,9 +33,12 @@ void AddPuzzleSounds(Clips& clips) {
                 [](double pitch) { return Slide(pitch * 0.6, pitch, 0.12).Add(0, Tick(1800, 0.02), 0.3); });
     AddVariants(clips, "drive_off", "C2 D2 E2", [](double pitch) { return Motor(pitch, pitch * 2, 0.55); });
     AddVariants(clips, "thud", "G3 A3", [](double pitch) {
-        return Slide(pitch * 1.5, pitch / 2, 0.18).Add(0, Knock(pitch * 2, 0.12), 0.8).Add(0, Tick(900, 0.05), 0.6);
+        return Slide(pitch * 1.5, pitch / 2, 0.18)
+            .Add(0, Knock(pitch * 2, 0.12), 0.8)
+            .Add(0, Tick(900, 0.05), 0.6);
     });
-    clips["crash"] = Slide(220, 70, 0.22).Add(0, Tick(1400, 0.12), 0.7).Add(0.09, Run(Horn, "E4 G4", 0, 0.16), 0.35);
+    clips["crash"] =
+        Slide(220, 70, 0.22).Add(0, Tick(1400, 0.12), 0.7).Add(0.09, Run(Horn, "E4 G4", 0, 0.16), 0.35);
     clips["vehicle_full"] = Run(Horn, "E5 G5", 0, 0.08)
                                 .Add(0.11, Run(Horn, "E5 G5", 0, 0.15))
                                 .Add(0.1, Motor(Pitch("G2"), Pitch("G3"), 0.45), 0.45);
@@ -43,7 +47,8 @@ void AddPuzzleSounds(Clips& clips) {
     clips["shape_full_3"] = Run(Bell, "G5 A5 D6", 0.055, 0.45).Reverberate(kRoom);
     clips["helicopter"] = Rotor(4.5);
     clips["magnet"] = Hum(Pitch("C4"), Pitch("C5"), 0.55).Add(0.42, Coin(Pitch("C6"), 0.25), 0.6);
-    clips["out_of_slots"] = Run(Horn, "G4 E4", 0.17, 0.17).Add(0.34, Horn(Pitch("D4"), 0.42)).Reverberate(kRoom);
+    clips["out_of_slots"] =
+        Run(Horn, "G4 E4", 0.17, 0.17).Add(0.34, Horn(Pitch("D4"), 0.42)).Reverberate(kRoom);
 }
 
 void AddJingles(Clips& clips) {
@@ -61,8 +66,10 @@ void AddJingles(Clips& clips) {
                                  .Add(0.18, Run(Keys, "C5 E5 G5 C6", 0.025, 0.7), 0.5)
                                  .Add(0.25, Sparkle(), 0.25)
                                  .Reverberate(kRoom);
-    clips["reward"] = Run(Marimba, "C5 E5 G5 C6", 0.06, 0.3).Add(0.24, Bell(Pitch("E6"), 0.6), 0.7).Reverberate(kRoom);
-    clips["banner"] = Run(Horn, "G4 G4", 0.11, 0.09).Add(0.22, Run(Horn, "E4 G4 C5", 0, 0.55), 0.6).Reverberate(kRoom);
+    clips["reward"] =
+        Run(Marimba, "C5 E5 G5 C6", 0.06, 0.3).Add(0.24, Bell(Pitch("E6"), 0.6), 0.7).Reverberate(kRoom);
+    clips["banner"] =
+        Run(Horn, "G4 G4", 0.11, 0.09).Add(0.22, Run(Horn, "E4 G4 C5", 0, 0.55), 0.6).Reverberate(kRoom);
     clips["rank_up"] = Run(Keys, "C5 D5 E5 G5 A5 C6 D6 E6", 0.065, 0.3)
                            .Add(0, Whoosh(500, 3000, 0.7), 0.4)
                            .Reverberate(kRoom);
@@ -82,7 +89,8 @@ void AddInterfaceSounds(Clips& clips) {
 
     // A wheel that spins down.
     Track& scroll = clips["scroll"];
-    for (int i = 0; i < 12; ++i) scroll.Add(0.035 * i + 0.003 * i * i, Knock(Pitch("C6"), 0.035), 1 - 0.05 * i);
+    for (int i = 0; i < 12; ++i)
+        scroll.Add(0.035 * i + 0.003 * i * i, Knock(Pitch("C6"), 0.035), 1 - 0.05 * i);
 
     AddVariants(clips, "coin_land", "E6 G6 A6",
                 [](double pitch) { return Coin(pitch * 0.75, 0.06).Add(0.04, Coin(pitch, 0.22)); });

@@ -66,13 +66,15 @@ double Sum(const std::vector<Partial>& partials, double pitch, double cycles, do
     double sum = 0;
     for (const auto& [ratio, level, decay] : partials) {
         // A partial near half the sample rate would fold back out of tune.
-        if (pitch * ratio < 0.45 * kSampleRate) sum += level * std::exp(-decay * progress) * Sine(cycles * ratio);
+        if (pitch * ratio < 0.45 * kSampleRate)
+            sum += level * std::exp(-decay * progress) * Sine(cycles * ratio);
     }
     return sum;
 }
 
 Track Strike(double pitch, double length, const std::vector<Partial>& partials) {
-    return {length, [&](double t) { return Struck(t, length) * Sum(partials, pitch, pitch * t, t / length); }};
+    return {length,
+            [&](double t) { return Struck(t, length) * Sum(partials, pitch, pitch * t, t / length); }};
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::cerr << "Usage: boltyard-sounds FOLDER\nWrites every clip of the game into FOLDER as a WAV file.\n";
+        std::cerr
+            << "Usage: boltyard-sounds FOLDER\nWrites every clip of the game into FOLDER as a WAV file.\n";
         return 2;
     }
     try {

@@ -88,7 +88,8 @@ Track Percussion(bool endsPhrase) {
     Track drums;
     for (const int eighth : {0, 4}) drums.Add(Eighth(eighth), Slide(130, 55, 0.16));
     for (const int eighth : {2, 6}) drums.Add(Eighth(eighth), Knock(Pitch("G5"), 0.05), 0.25);
-    for (int eighth = 0; eighth < 8; ++eighth) drums.Add(Eighth(eighth), Tick(6000, 0.07), eighth % 2 ? 0.2 : 0.11);
+    for (int eighth = 0; eighth < 8; ++eighth)
+        drums.Add(Eighth(eighth), Tick(6000, 0.07), eighth % 2 ? 0.2 : 0.11);
     if (endsPhrase) drums.Add(Eighth(7), Knock(Pitch("C6"), 0.05), 0.25);
     return drums;
 }

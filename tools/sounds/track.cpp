@@ -18,7 +18,8 @@ void WriteLittleEndian(std::ostream& out, std::uint32_t value, int bytes) {
 }  // namespace
 
 Track::Track(double length, const std::function<double(double)>& wave) : _samples(SampleCount(length)) {
-    for (std::size_t i = 0; i < _samples.size(); ++i) _samples[i] = wave(static_cast<double>(i) / kSampleRate);
+    for (std::size_t i = 0; i < _samples.size(); ++i)
+        _samples[i] = wave(static_cast<double>(i) / kSampleRate);
 }
 
 Track& Track::Add(double start, const Track& sound, double gain) {

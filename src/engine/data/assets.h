@@ -8,10 +8,13 @@ namespace boltyard {
 Json ReadJsonAsset(const std::string& path);
 
 /// Reads a complete record from a shipped file; throws one line that names the file and the member.
+/// A record with rules of its own has a `Validate` that throws a `JsonError`.
 template <class T>
-T LoadAsset(const std::string& path) {
+T LoadAsset(const std::string& path, Absent absent = Absent::IsError) {
     try {
-        return FromJson<T>(ReadJsonAsset(path), Absent::IsError);
+        T record = FromJson<T>(ReadJsonAsset(path), absent);
+        if constexpr (requires { record.Validate(); }) record.Validate();
+        return record;
     } catch (const JsonError& error) {
         throw std::runtime_error(path + ": " + error.what());
     }

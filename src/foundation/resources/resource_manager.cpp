@@ -60,7 +60,8 @@ float ResourceManager::GetMultiplierAmount() const {
     const EventsSo& events = GameData().EventsSo;
     const int x2 = events.GetEventData(EventType::X2Event)->IsActive() ? 2 : 1;
     const float streak = events.WinStreakMultiplierEventData.UserProgress;
-    return static_cast<float>(x2 * GameData().SagaMapSo.GetCurrentLevelDifficultyAmount()) * (streak == 0 ? 1 : streak);
+    return static_cast<float>(x2 * GameData().SagaMapSo.GetCurrentLevelDifficultyAmount()) *
+           (streak == 0 ? 1 : streak);
 }
 
 IGameResource* ResourceManager::Find(ResourceConfigureData key) const {

@@ -18,10 +18,12 @@ struct ResourceConfigureData {
         : ResourceType(type), ConfigureType(configureType) {}
     ResourceConfigureData(boltyard::ResourceType type, BoosterType booster)
         : ResourceConfigureData(type, static_cast<int>(booster)) {}
-    ResourceConfigureData(BoosterType booster) : ResourceConfigureData(boltyard::ResourceType::Booster, booster) {}
+    ResourceConfigureData(BoosterType booster)
+        : ResourceConfigureData(boltyard::ResourceType::Booster, booster) {}
 
     std::string ToString() const {
-        return "ResourceType: " + EnumName(ResourceType) + ", ConfigureType: " + std::to_string(ConfigureType);
+        return "ResourceType: " + EnumName(ResourceType) +
+               ", ConfigureType: " + std::to_string(ConfigureType);
     }
     auto operator<=>(const ResourceConfigureData&) const = default;
 

@@ -50,7 +50,8 @@ inline constexpr char REMOTE_CONFIG_VERSION_NUMBER[] = "RemoteConfigVersionNumbe
 inline constexpr char LOCAL_REMOTE_CONFIG_BACKUP[] = "LocalRemoteConfigBackup";
 inline constexpr char LEVEL_RACE_EVENT_REMOTE_CONFIG[] = "LevelRaceEventRemoteConfig";
 inline constexpr char WIN_STREAK_ROCKETS_EVENT_REMOTE_CONFIG[] = "WinStreakRocketsEventRemoteConfig";
-inline constexpr char WIN_STREAK_ROCKETS_PART2_EVENT_REMOTE_CONFIG[] = "WinStreakRocketsPart2EventRemoteConfig";
+inline constexpr char WIN_STREAK_ROCKETS_PART2_EVENT_REMOTE_CONFIG[] =
+    "WinStreakRocketsPart2EventRemoteConfig";
 inline constexpr char FORCE_OPEN_LEVELS_REMOTE_CONFIG[] = "ForceOpenLevelsRemoteConfig";
 
 // Countdown and stopwatch ids.

@@ -1,19 +1,19 @@
 #include "foundation/records/events/events_so.h"
 
+#include "engine/data/assets.h"
 #include "foundation/records/events/level_race_event_data.h"
 #include "foundation/records/events/magic_wand_event_data.h"
 #include "foundation/records/events/weekly_league_event_data.h"
 #include "foundation/records/events/win_streak_multiplier_event_data.h"
 #include "foundation/records/events/win_streak_rockets_event_data.h"
 #include "foundation/records/events/x2_event_data.h"
-#include "foundation/saving/data_asset.h"
 
 namespace boltyard {
 namespace {
 
 template <class T>
 void LoadEvent(T& data, const std::string& name) {
-    data = LoadDataAsset<T>("data/events/" + name + ".json");
+    data = LoadAsset<T>("data/events/" + name + ".json");
 }
 
 }  // namespace

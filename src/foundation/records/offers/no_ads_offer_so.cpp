@@ -19,7 +19,8 @@ void NoAdsOfferSo::AddNoAdsAmount(int levels) {
 }
 
 void NoAdsOfferSo::DecreaseNoAdsAmountByOne() {
-    if (const int levels = GetNoAdsAmount(); levels > 0) DataSaver::SetData(Constants::NO_ADS_AMOUNT, levels - 1);
+    if (const int levels = GetNoAdsAmount(); levels > 0)
+        DataSaver::SetData(Constants::NO_ADS_AMOUNT, levels - 1);
 }
 
 }  // namespace boltyard

@@ -27,7 +27,8 @@ const Sprite& At(const Sprites& sprites, int index) { return sprites[Holds(sprit
 void Select(const Choice& choice, const Sprites& available, Sprite& selected, const Sprite& sprite) {
     selected = sprite;
     const auto found = std::ranges::find(available, sprite);
-    DataSaver::SetData(choice.SaveKey, found == available.end() ? -1 : static_cast<int>(found - available.begin()));
+    DataSaver::SetData(choice.SaveKey,
+                       found == available.end() ? -1 : static_cast<int>(found - available.begin()));
     Raise(choice.Changed, selected);
 }
 

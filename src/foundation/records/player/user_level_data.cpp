@@ -20,17 +20,19 @@ constexpr int kAttemptIdLength = 10;
 void UserLevelData::Initialize() {
     CurrentLevel = std::max(1, DataSaver::GetOrCreate(Constants::CURRENT_LEVEL, 1));
 
-    if (const auto attemptNo = DataSaver::Find<int>(Constants::GetCurrentLevelAttemptNoString(CurrentLevel))) {
+    if (const auto attemptNo =
+            DataSaver::Find<int>(Constants::GetCurrentLevelAttemptNoString(CurrentLevel))) {
         CurrentLevelAttemptNo = *attemptNo;
-        CurrentLevelAttemptId =
-            DataSaver::GetData<std::string>(Constants::GetCurrentLevelAttemptIdString(CurrentLevel, *attemptNo));
+        CurrentLevelAttemptId = DataSaver::GetData<std::string>(
+            Constants::GetCurrentLevelAttemptIdString(CurrentLevel, *attemptNo));
     } else {
         BeginAttempt(0);
     }
 
     PreviousLevel = std::max(1, CurrentLevel - 1);
     const bool hasNeverPlayed = CurrentLevel == 1 && CurrentLevelAttemptNo == 0;
-    PreviousLevelAttemptNo = hasNeverPlayed ? 0 : DataSaver::GetData<int>(Constants::PREVIOUS_LEVEL_ATTEMPT_NO);
+    PreviousLevelAttemptNo =
+        hasNeverPlayed ? 0 : DataSaver::GetData<int>(Constants::PREVIOUS_LEVEL_ATTEMPT_NO);
     DataSaver::SetData(Constants::PREVIOUS_LEVEL_ATTEMPT_NO, PreviousLevelAttemptNo);
 }
 
@@ -73,7 +75,8 @@ void UserLevelData::BeginAttempt(int attemptNo) {
     CurrentLevelAttemptId = UserData::GenerateSegment(kAttemptIdLength);
     DataSaver::Together([&] {
         DataSaver::SetData(Constants::GetCurrentLevelAttemptNoString(CurrentLevel), attemptNo);
-        DataSaver::SetData(Constants::GetCurrentLevelAttemptIdString(CurrentLevel, attemptNo), CurrentLevelAttemptId);
+        DataSaver::SetData(Constants::GetCurrentLevelAttemptIdString(CurrentLevel, attemptNo),
+                           CurrentLevelAttemptId);
     });
 }
 
