@@ -1,0 +1,16 @@
+#include "app/scenes/scene_list.h"
+
+#include "engine/scene/scenes.h"
+#include "window_kit/scene_ui.h"
+
+namespace boltyard {
+
+void InstallScenes() {
+    // In the order of `SceneIndex`.
+    Scenes::Register("LaunchScene", BuildLaunchScene);
+    Scenes::Register("MainScene", BuildMainScene);
+    Scenes::Register("GamePlayScene", BuildGamePlayScene);
+    Scenes::Load(SceneIndex::Launch);
+}
+
+}  // namespace boltyard

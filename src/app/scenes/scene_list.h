@@ -1,0 +1,17 @@
+#pragma once
+
+#include "window_kit/windows/window_manager.h"
+
+namespace boltyard {
+
+/// Registers the scenes with the running engine and asks for the launch scene.
+void InstallScenes();
+
+void BuildLaunchScene(Object& root);
+void BuildMainScene(Object& root);
+void BuildGamePlayScene(Object& root);
+
+/// Every screen and popup of the game.
+std::vector<WindowTemplate> WindowList();
+
+}  // namespace boltyard

@@ -1,0 +1,12 @@
+#include "app/scenes/scene_list.h"
+#include "window_kit/windows/loading_screen.h"
+
+namespace boltyard {
+
+std::vector<WindowTemplate> WindowList() {
+    return {
+        MakeWindow<LoadingScreenController>,
+    };
+}
+
+}  // namespace boltyard
