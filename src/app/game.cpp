@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "app/scenes/scene_list.h"
 #include "app/settings.h"
 
 namespace boltyard {
@@ -25,6 +26,7 @@ Game::Game(const GameOptions& options, const Peripherals& peripherals)
                _device, _font},
               _settings, options.Seed ? *options.Seed : FreshSeed()) {
     _engine.SetWindowSize(options.WindowSize.value_or(kDefaultWindowSize));
+    InstallScenes();
 }
 
 }  // namespace boltyard

@@ -31,6 +31,16 @@ std::string Describe(std::exception_ptr error) {
     }
 }
 
+bool IsFatal(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const FatalError&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 }  // namespace
 
 /// Lets the engine's free functions, and nothing else, at its state.
@@ -42,6 +52,7 @@ struct EngineAccess {
     static std::int64_t FrameCount() { return Engine::Current()._frameCount; }
     static double& TimeScale() { return Engine::Current()._timeScale; }
     static int& FaultCount() { return Engine::Current()._faultCount; }
+    static std::exception_ptr& FatalError() { return Engine::Current()._fatalError; }
     static auto& Globals() { return Engine::Current()._globals; }
     static auto& GlobalOrder() { return Engine::Current()._globalOrder; }
 };
@@ -81,6 +92,7 @@ void Engine::Step() {
     Global<PhysicsSystem>().RaiseTriggerEntries();
     Global<SceneSystem>().EndFrame();
     RefreshLayouts();
+    if (_fatalError) std::rethrow_exception(_fatalError);
 }
 
 void Engine::Draw(DrawList& list) {
@@ -115,6 +127,7 @@ void ReportFault(std::exception_ptr error) {
     if (!current) return;
     const std::string message = Describe(error);
     ++EngineAccess::FaultCount();
+    if (!EngineAccess::FatalError() && IsFatal(error)) EngineAccess::FatalError() = error;
     LogError("Fault: {}", message);
     try {
         current->Faulted(message);

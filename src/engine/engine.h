@@ -24,7 +24,7 @@ public:
     static Engine& Current();
 
     /// Runs one frame of `kFrameStep`: input, component updates, tweens, routines, triggers, then the
-    /// destructions and scene loads that were asked for, then layout.
+    /// destructions and scene loads that were asked for, then layout. Throws only a `FatalError`.
     void Step();
     /// Describes the frame as it stands. Drawing changes nothing in the game.
     void Draw(DrawList& list);
@@ -57,6 +57,7 @@ private:
     double _timeScale = 1;
     int _faultCount = 0;
     bool _isQuitRequested = false;
+    std::exception_ptr _fatalError;
     /// By the slot of their type, and the slots in the order of creation.
     std::vector<std::shared_ptr<void>> _globals;
     std::vector<std::size_t> _globalOrder;

@@ -2,7 +2,8 @@
 
 namespace boltyard {
 
-CommonUI::CommonUI(Widget& root) : WidgetComponent(root), _blockerCanvas(root.Add<Widget>().Attach<BlockerCanvas>()) {}
+CommonUI::CommonUI(Widget& root)
+    : WidgetComponent(root), _blockerCanvas(root.Add<Widget>().Attach<BlockerCanvas>()) {}
 
 void CommonUI::Initialize(IGameInitializer&) { _blockerCanvas.Init(); }
 

@@ -125,7 +125,9 @@ TEST_F(MotionTest, ASequenceRunsItsPartsOnOneTimeline) {
 TEST_F(MotionTest, TweensObeyTheTimeScaleTheirIdAndTheOneStepAFrameRule) {
     Object& object = Root().Add();
     int steps = 0;
-    std::function<void()> stepOn = [&] { Tweens::After(object, 5ms, [&] { ++steps, stepOn(); }).SetId("drive"); };
+    std::function<void()> stepOn = [&] {
+        Tweens::After(object, 5ms, [&] { ++steps, stepOn(); }).SetId("drive");
+    };
     stepOn();
     Step(3);
     Time::SetScale(0);

@@ -96,7 +96,8 @@ TEST_F(SceneTest, CollisionQueriesRespectRotationLayersAndTheStartOfARay) {
     plank.SetRotation(Euler(0, 45, 0));
     auto& collider = plank.Attach<BoxCollider>(Vec3(0), Vec3(2, 1, 10));
 
-    EXPECT_NEAR(Physics::Raycast({{0, 0, -5}, kForward}, 20, "Wood").value().Distance, 5 - std::sqrt(2), 1e-4);
+    EXPECT_NEAR(Physics::Raycast({{0, 0, -5}, kForward}, 20, "Wood").value().Distance, 5 - std::sqrt(2),
+                1e-4);
     EXPECT_FALSE(Physics::Raycast({{0, 0, -5}, kForward}, 3));
     EXPECT_FALSE(Physics::Raycast({{0, 0, -5}, kForward}, 20, "Stone"));
     EXPECT_FALSE(Physics::Raycast({{0, 0, 0}, kForward}));
@@ -109,7 +110,9 @@ TEST_F(SceneTest, CollisionQueriesRespectRotationLayersAndTheStartOfARay) {
 
 TEST_F(SceneTest, ATriggerReportsEachEntryOnce) {
     int entries = 0;
-    Root().Add().Attach<BoxCollider>(Vec3(0), Vec3(2), true).TriggerEntered.Add([&](BoxCollider&) { ++entries; });
+    Root().Add().Attach<BoxCollider>(Vec3(0), Vec3(2), true).TriggerEntered.Add([&](BoxCollider&) {
+        ++entries;
+    });
     Object& ball = Root().Add();
     ball.Attach<BoxCollider>(Vec3(0), Vec3(1));
     for (const float x : {5.f, 1.f, 0.f, 5.f, 1.f}) {

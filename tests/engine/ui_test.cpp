@@ -58,7 +58,8 @@ TEST_F(UiTest, ASmallButtonIsEasyToHitButTakesNothingFromItsNeighbour) {
 
 TEST_F(UiTest, ADragScrollsInsteadOfClickingAndRowsOutOfSightAreNotDrawn) {
     auto& view = Root().Add<ScrollView>(At(0, 0, 600, 600));
-    for (int i = 0; i < 100; ++i) AddButton(view.Content, Sized(600, 200), std::to_string(i)).Add<Box>(Fill(), kWhite);
+    for (int i = 0; i < 100; ++i)
+        AddButton(view.Content, Sized(600, 200), std::to_string(i)).Add<Box>(Fill(), kWhite);
     EXPECT_EQ(Tap({0, 0}), "1");
     EXPECT_EQ(Tap({0, -400}), "");
 
@@ -79,12 +80,15 @@ TEST_F(UiTest, ADragScrollsInsteadOfClickingAndRowsOutOfSightAreNotDrawn) {
 }
 
 TEST_F(UiTest, TextStaysInsideItsLabel) {
-    const std::pair<const char*, float> cases[] = {
-        {"short", 40}, {"two words that wrap", 40}, {"<color=#FF0000>tagged</color>", 40}, {"unbreakable_word", 25}};
+    const std::pair<const char*, float> cases[] = {{"short", 40},
+                                                   {"two words that wrap", 40},
+                                                   {"<color=#FF0000>tagged</color>", 40},
+                                                   {"unbreakable_word", 25}};
     for (const auto& [text, size] : cases) {
         const TextLayout layout = TextLayout::Fit(text, {.Size = 40}, {200, 100});
         EXPECT_NEAR(layout.FontSize, size, 1.5) << text;
-        for (const auto& glyph : layout.Glyphs) EXPECT_TRUE(Rect::Around({0, 0}, {201, 100}).Contains(glyph.Pen)) << text;
+        for (const auto& glyph : layout.Glyphs)
+            EXPECT_TRUE(Rect::Around({0, 0}, {201, 100}).Contains(glyph.Pen)) << text;
     }
     EXPECT_EQ(TextLayout::Fit("<color=#FF0000>a</color>b", {}, {200, 100}).Glyphs[0].Paint, Rgb(0xFF0000));
 }

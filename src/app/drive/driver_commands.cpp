@@ -54,6 +54,8 @@ Json Driver::Execute(std::string_view line) {
     if (line.ends_with('\r')) line.remove_suffix(1);
     try {
         return Run(line);
+    } catch (const FatalError&) {
+        throw;
     } catch (const std::exception& error) {
         return Json::Object{{"ok", false}, {"error", error.what()}};
     }

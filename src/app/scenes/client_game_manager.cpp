@@ -12,7 +12,7 @@ void ClientGameManager::OnStarted() {
     IDevice& device = ThisMachine().Device;
     device.SetTargetFrameRate(60);
     device.KeepScreenAwake();
-    DATA_ACCESSOR
+    DataAccessor::Create();
 
     if (device.IsNetworkReachable()) {
         GoOnline(false);

@@ -17,7 +17,8 @@ void BuildLaunchScene(Object& root) {
     popup.Hide();
 
     auto& manager = root.Spawn<ClientGameManager>("ClientGameManager", popup);
-    AddNoInternetDialog(popup, "noInternetConnectionButton", "Retry").Attach<NoInternetConnectionButton>(manager);
+    AddNoInternetDialog(popup, "noInternetConnectionButton", "Retry")
+        .Attach<NoInternetConnectionButton>(manager);
 }
 
 }  // namespace boltyard

@@ -22,7 +22,8 @@ void BuildMainScene(Object& root) {
     holder.MainScreenGameObject = canvas.Add<Canvas>(SortingLayer::Flights);
 
     root.Spawn<HomeAudioManager>("HomeAudioManager");
-    root.Spawn<MainSceneInitializer>("MainSceneInitializer", MainSceneInitializer::Services{hudIcons, topBar, common});
+    root.Spawn<MainSceneInitializer>("MainSceneInitializer",
+                                     MainSceneInitializer::Services{hudIcons, topBar, common});
 }
 
 }  // namespace boltyard

@@ -28,7 +28,7 @@ void MainSceneInitializer::RegisterTypes() {
 }
 
 Routine MainSceneInitializer::Initialize() {
-    EventManager<>::Execute(UIEvents::OnBannerAdDataRefreshed);
+    Raise(UIEvents::OnBannerAdDataRefreshed);
 
     _windowManager->Initialize(*this);
     _services.HudIcons.Initialize(*this);

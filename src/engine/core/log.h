@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <exception>
+#include <stdexcept>
 #include <string_view>
 
 #include "engine/core/named_enum.h"
@@ -26,6 +26,13 @@ template <class... Args>
 void LogError(fmt::format_string<Args...> format, Args&&... args) {
     WriteLog(LogLevel::Error, fmt::vformat(format, fmt::make_format_args(args...)));
 }
+
+/// A fault that the game cannot go on from, such as a broken installation. Wherever it is thrown, it leaves
+/// `Engine::Step` at the end of that frame.
+class FatalError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// Logs and counts an exception that nobody handled, and hands it to the engine's fault listeners.
 void ReportFault(std::exception_ptr error);

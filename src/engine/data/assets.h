@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/log.h"
 #include "engine/data/record.h"
 
 namespace boltyard {
@@ -16,7 +17,7 @@ T LoadAsset(const std::string& path, Absent absent = Absent::IsError) {
         if constexpr (requires { record.Validate(); }) record.Validate();
         return record;
     } catch (const JsonError& error) {
-        throw std::runtime_error(path + ": " + error.what());
+        throw FatalError(path + ": " + error.what());
     }
 }
 

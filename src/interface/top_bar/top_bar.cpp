@@ -25,7 +25,8 @@ TopBarManager::TopBarManager(Widget& root) : WidgetComponent(root) {
     Box& band = root.Add<Box>(At(0, -90, kCanvasSize.x, 180).From(Anchor::Top), theme::kInk.WithAlpha(0.3f));
     band.Bleed = Edges::Sides | Edges::Top;
 
-    _topBarButtons.push_back(&band.Add<PressButton>(At(-440, 0, 140), "profileButton").Attach<ProfileButton>());
+    _topBarButtons.push_back(
+        &band.Add<PressButton>(At(-440, 0, 140), "profileButton").Attach<ProfileButton>());
     _coins = &band.Add<Widget>(At(-24, 0, 320, 84)).Attach<CoinDisplayer>(true);
     auto& plus = band.Add<IconButton>(At(156, 0, 88), "coinButton", "icons/plus", theme::kGreen);
     _topBarButtons.push_back(&plus.Attach<CoinButton>());

@@ -11,10 +11,10 @@ BlockerCanvas::BlockerCanvas(Widget& root) : WidgetComponent(root) {
     root.Bleed = Edges::All;
 }
 
-void BlockerCanvas::Init() { EventManager<bool>::Subscribe(UIEvents::BlockInput, this, &BlockerCanvas::SetBlocking); }
+void BlockerCanvas::Init() { Subscribe(UIEvents::BlockInput, this, &BlockerCanvas::SetBlocking); }
 
 void BlockerCanvas::Unsubscribe() {
-    EventManager<bool>::Unsubscribe(UIEvents::BlockInput, this, &BlockerCanvas::SetBlocking);
+    boltyard::Unsubscribe(UIEvents::BlockInput, this, &BlockerCanvas::SetBlocking);
 }
 
 void BlockerCanvas::SetBlocking(bool isBlocking) {

@@ -26,7 +26,8 @@ void ShowToast(const std::string& text) {
 }
 
 ToastrMessageItem::ToastrMessageItem(Widget& root)
-    : WidgetComponent(root), _infoText(root.Add<Badge>(Sized(root.Size().x, root.Size().y), "", theme::kNavy, kRound).Text) {
+    : WidgetComponent(root),
+      _infoText(root.Add<Badge>(Sized(root.Size().x, root.Size().y), "", theme::kNavy, kRound).Text) {
     _infoText.SetStyle(Outlined(58));
     root.SortingOrder = SortingLayer::Toasts;
     root.Alpha = 0;

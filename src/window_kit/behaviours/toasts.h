@@ -2,11 +2,12 @@
 
 #include "engine/ui/controls/control.h"
 #include "engine/ui/label.h"
-#include "foundation/objects/singletons.h"
+#include "foundation/objects/singleton_component.h"
 
 namespace boltyard {
 
-/// Short messages that rise, fade and go. They belong to the main or the gameplay scene, and show in no other.
+/// Short messages that rise, fade and go. They belong to the main or the gameplay scene, and show in no
+/// other.
 class ToastrMessageManager : public SingletonComponent<ToastrMessageManager> {
 public:
     using SingletonComponent::SingletonComponent;

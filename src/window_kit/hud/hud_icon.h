@@ -39,7 +39,8 @@ protected:
     boltyard::WindowManager* WindowManager = nullptr;
 };
 
-/// The two columns of icons at the sides of the main scene, with room for four each. Hidden ones leave no gap.
+/// The two columns of icons at the sides of the main scene, with room for four each. Hidden ones leave no
+/// gap.
 class HudIconsManager : public WidgetComponent {
 public:
     enum class Side { Left, Right };

@@ -26,7 +26,8 @@ SlabButton::SlabButton(const Place& place, std::string name, Color tint, std::op
 TextButton::TextButton(const Place& place, std::string name, std::string text, Color tint, Sprite icon)
     : SlabButton(place, std::move(name), tint),
       Icon(AddContentRow().Add<Image>(At(0, 0, std::min(Face.Size().y * 0.72f, 110.f)), std::move(icon))),
-      Text(Icon.Parent()->Add<Label>(Sized(0, 0), std::move(text), Outlined(std::clamp(Size().y * 0.42f, 36.f, 84.f)))) {
+      Text(Icon.Parent()->Add<Label>(Sized(0, 0), std::move(text),
+                                     Outlined(std::clamp(Size().y * 0.42f, 36.f, 84.f)))) {
     Icon.SetActive(!Icon.Picture.empty());
     Text.SetSize(Face.Size() - Vec2(Icon.IsActive() ? Icon.Size().x + 60 : 44, 12));
     Text.HugText();
@@ -34,11 +35,13 @@ TextButton::TextButton(const Place& place, std::string name, std::string text, C
 
 Widget& TextButton::AddContentRow() { return Face.Add<Row>(Fill(), 16); }
 
-IconButton::IconButton(const Place& place, std::string name, Sprite icon, Color tint, std::optional<float> radius)
+IconButton::IconButton(const Place& place, std::string name, Sprite icon, Color tint,
+                       std::optional<float> radius)
     : SlabButton(place, std::move(name), tint, radius),
       Icon(Face.Add<Image>(Fill(Size().y * 0.1f), std::move(icon))) {}
 
-CloseButton::CloseButton(float x, float y) : IconButton(At(x, y, 112), "closeButton", "icons/close", theme::kRed, kRound) {
+CloseButton::CloseButton(float x, float y)
+    : IconButton(At(x, y, 112), "closeButton", "icons/close", theme::kRed, kRound) {
     Icon.SetScale(0.85f);
 }
 

@@ -27,7 +27,8 @@ public:
 /// A text, with a picture before it if one is given. 160 is a good height.
 class TextButton : public SlabButton {
 public:
-    TextButton(const Place& place, std::string name, std::string text, Color tint = theme::kGreen, Sprite icon = "");
+    TextButton(const Place& place, std::string name, std::string text, Color tint = theme::kGreen,
+               Sprite icon = "");
 
     Image& Icon;
     Label& Text;

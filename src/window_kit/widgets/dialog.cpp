@@ -21,7 +21,8 @@ void Wallpaper::Paint(Painter& painter) const {
     const glm::ivec2 reach = glm::min(Extent().Max - Extent().Min, Vec2(8000)) / (2 * kPitch) + 2.f;
     for (int row = -reach.y; row <= reach.y; ++row) {
         for (int column = -reach.x; column <= reach.x; ++column) {
-            Painter screw = painter.Placed(Vec2(column + (row & 1) / 2.f, row) * kPitch, 37.f * column + 53.f * row);
+            Painter screw =
+                painter.Placed(Vec2(column + (row & 1) / 2.f, row) * kPitch, 37.f * column + 53.f * row);
             screw.Draw(BoxShape{Rect::Around(Vec2(0), Vec2(110)), kRound, faint, faint, 12});
             screw.Box(Rect::Around(Vec2(0), {60, 14}), 7, faint);
         }
@@ -32,7 +33,8 @@ Dialog::Dialog(Vec2 size, std::string title, Color tint, Color titleTint)
     : Dim(Add<Backdrop>()),
       Panel(Add<Slab>(At(0, -20, size.x, size.y), tint, 72)),
       Body(Panel.Add<Widget>()),
-      Title(Panel.Add<Badge>(At(0, size.y / 2 - 8, std::min(size.x - 250, 680.f), 148), std::move(title), titleTint)),
+      Title(Panel.Add<Badge>(At(0, size.y / 2 - 8, std::min(size.x - 250, 680.f), 148), std::move(title),
+                             titleTint)),
       Close(Panel.Add<CloseButton>(size.x / 2 - 36, size.y / 2 - 28)) {
     Panel.HasHighlight = false;
     PopsIn(Panel);

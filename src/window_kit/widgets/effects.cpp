@@ -19,19 +19,25 @@ void PopsIn(Widget& widget, Seconds delay) {
 void Pulses(Widget& widget, float scale, Seconds eachWay) {
     AnimateWhileShown(widget, [=, &widget] {
         widget.SetScale(1);
-        return Tweens::Scale(widget, scale, eachWay).SetEase(Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo);
+        return Tweens::Scale(widget, scale, eachWay)
+            .SetEase(Ease::InOutSine)
+            .SetLoops(kForever, LoopType::Yoyo);
     });
 }
 
 void Bobs(Widget& widget, float height, Seconds eachWay) {
     AnimateWhileShown(widget, [=, &widget, rest = widget.Position().y] {
         widget.SetPosition(Vec2(widget.Position().x, rest));
-        return Tweens::MoveLocalY(widget, rest + height, eachWay).SetEase(Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo);
+        return Tweens::MoveLocalY(widget, rest + height, eachWay)
+            .SetEase(Ease::InOutSine)
+            .SetLoops(kForever, LoopType::Yoyo);
     });
 }
 
 Rays::Rays(const Place& place, Color tint) : Image(place, "effects/rays", tint) {
-    AnimateWhileShown(*this, [this] { return Tweens::Spin(*this, kForward, -360, 24s).SetEase(Ease::Linear).SetLoops(kForever); });
+    AnimateWhileShown(*this, [this] {
+        return Tweens::Spin(*this, kForward, -360, 24s).SetEase(Ease::Linear).SetLoops(kForever);
+    });
 }
 
 ParticleStyle ConfettiStyle() {

@@ -13,7 +13,9 @@ Counter::Counter(const Place& place, Sprite icon, std::string text)
                       TextStyle{std::max(32.f, Size().y * 0.6f)}.OneLine())) {}
 
 ProgressBar::ProgressBar(const Place& place, Color tint)
-    : Widget(place), Tint(tint), Text(Add<Label>(Fill(16, 4), "", Outlined(std::max(32.f, Size().y * 0.58f)).OneLine())) {}
+    : Widget(place),
+      Tint(tint),
+      Text(Add<Label>(Fill(16, 4), "", Outlined(std::max(32.f, Size().y * 0.58f)).OneLine())) {}
 
 void ProgressBar::Paint(Painter& painter) const {
     Rect bar = Area().Grown(-theme::kOutlineWidth);
@@ -34,8 +36,8 @@ Sprite ResourceSprite(ResourceConfigureData resource) {
 RewardIcon::RewardIcon(const Place& place, Sprite icon, std::string amount)
     : Widget(place),
       Icon(Add<Image>(Fill(), std::move(icon))),
-      Amount(Add<Label>(At(0, Size().y * 0.04f, Size().x * 1.3f, Size().y * 0.6f).From(Anchor::Bottom), std::move(amount),
-                        Outlined(std::clamp(Size().y * 0.34f, 34.f, 84.f)).OneLine())) {}
+      Amount(Add<Label>(At(0, Size().y * 0.04f, Size().x * 1.3f, Size().y * 0.6f).From(Anchor::Bottom),
+                        std::move(amount), Outlined(std::clamp(Size().y * 0.34f, 34.f, 84.f)).OneLine())) {}
 
 RewardIcon::RewardIcon(const Place& place, const ResourceEarnData& reward)
     : RewardIcon(place, ResourceSprite(reward.ResourceConfigureData),

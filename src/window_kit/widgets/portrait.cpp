@@ -6,7 +6,8 @@
 
 namespace boltyard {
 
-Portrait::Portrait(const Place& place) : Widget(place), Picture(Add<Image>(Fill(), "")), Frame(Add<Image>(Fill(), "")) {}
+Portrait::Portrait(const Place& place)
+    : Widget(place), Picture(Add<Image>(Fill(), "")), Frame(Add<Image>(Fill(), "")) {}
 
 void Portrait::ShowPlayer() {
     Picture.Picture = GameData().ProfilePictureData.SelectedProfilePicture;

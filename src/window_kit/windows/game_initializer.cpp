@@ -3,7 +3,8 @@
 namespace boltyard {
 
 void TypeRegistry::Add(TypeKey key, std::weak_ptr<void> instance) {
-    if (!_instances.emplace(key, std::move(instance)).second) throw std::invalid_argument("the type is registered already");
+    if (!_instances.emplace(key, std::move(instance)).second)
+        throw std::invalid_argument("the type is registered already");
 }
 
 void* TypeRegistry::Find(TypeKey key) const {

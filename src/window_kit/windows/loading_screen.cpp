@@ -17,7 +17,9 @@ Label& AddSplash(Widget& parent) {
 }
 
 void SplashTextAnim::AnimateDots() {
-    const auto showDots = [this](double count) { _loadingText.SetText("Loading" + std::string(std::lround(count), '.')); };
+    const auto showDots = [this](double count) {
+        _loadingText.SetText("Loading" + std::string(std::lround(count), '.'));
+    };
     Tweens::Value(*this, 0, 3, 0.6s, showDots).SetEase(Ease::Linear).SetLoops(kForever).Unscaled();
 }
 

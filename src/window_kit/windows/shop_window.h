@@ -21,7 +21,8 @@ private:
 };
 
 inline void OpenShop(ShopScreenMode mode) {
-    if (auto* shop = dynamic_cast<ShopWindow*>(FindScreen(ScreenType::ShopScreen))) shop->SetShopScreenMode(mode);
+    if (auto* shop = dynamic_cast<ShopWindow*>(FindScreen(ScreenType::ShopScreen)))
+        shop->SetShopScreenMode(mode);
     ShowScreen(ScreenType::ShopScreen);
 }
 

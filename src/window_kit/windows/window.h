@@ -17,7 +17,9 @@ public:
 
 protected:
     /// Answers the button until the component is next disabled: call it from `OnEnabled`.
-    void OnTap(Button& button, std::function<void()> action) { WhileEnabled(button.Clicked, std::move(action)); }
+    void OnTap(Button& button, std::function<void()> action) {
+        WhileEnabled(button.Clicked, std::move(action));
+    }
     template <class Self, class Result>
     void OnTap(Button& button, Result (Self::*action)()) {
         OnTap(button, [this, action] { (static_cast<Self*>(this)->*action)(); });
@@ -25,7 +27,8 @@ protected:
 };
 
 /// What screens and popups share. A window is built once, hidden, by its constructor `T(Widget& root)`, and
-/// lives for the whole run. It is opened by showing it, sets itself up in `OnEnabled`, and is closed by hiding.
+/// lives for the whole run. It is opened by showing it, sets itself up in `OnEnabled`, and is closed by
+/// hiding.
 class Window : public Controller {
 public:
     using Controller::Controller;

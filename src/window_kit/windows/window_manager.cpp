@@ -59,8 +59,12 @@ void WindowManager::Initialize(IGameInitializer& gameInitializer) {
     for (Window* window : _windows) Guarded([&] { window->Initialize(gameInitializer); });
 }
 
-Screen* WindowManager::GetScreenOfType(ScreenType type) const { return FindOfType(_windows, &Screen::GetScreenType, type); }
-Popup* WindowManager::GetPopupOfType(PopupType type) const { return FindOfType(_windows, &Popup::GetPopupType, type); }
+Screen* WindowManager::GetScreenOfType(ScreenType type) const {
+    return FindOfType(_windows, &Screen::GetScreenType, type);
+}
+Popup* WindowManager::GetPopupOfType(PopupType type) const {
+    return FindOfType(_windows, &Popup::GetPopupType, type);
+}
 
 std::vector<Window*> WindowManager::ShownWindows() const {
     std::vector<Window*> shown;
