@@ -8,10 +8,10 @@ Label& AddSplash(Widget& parent) {
     parent.Add<Wallpaper>(theme::kSky, theme::kBlue);
     parent.Add<Image>(At(0, 260, 920, 430), "brand/logo");
 
-    Image& screw = parent.Add<Image>(At(0, -330, 150), "icons/screw");
+    Image& screw = parent.Add<Image>(At(0, -250, 150), "icons/screw");
     Bobs(screw, 30, 0.4s);
     // Left-aligned, so that the word stands still while the dots come and go.
-    Label& text = parent.Add<Label>(At(80, -490, 440, 100), "Loading", Outlined(72).Left());
+    Label& text = parent.Add<Label>(At(80, -410, 440, 100), "Loading", Outlined(72).Left());
     text.Attach<SplashTextAnim>();
     return text;
 }

@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+
+#include "app/scenes/main_scene_initializer.h"
+#include "engine/scene/scenes.h"
+#include "platform/storage/files.h"
+#include "support/child_process.h"
+#include "support/game_session.h"
+#include "window_kit/scene_ui.h"
+#include "window_kit/windows/window_manager.h"
+
+namespace boltyard {
+namespace {
+
+using namespace testing;
+
+TEST(StartUp, AFirstStartWritesTheDefaultsAndARestartKeepsThem) {
+    GameSession game;
+    game.Step(60);
+    const std::pair<const char*, int> defaults[] = {
+        {"CurrentLevel", 1},      {"SoundEnabled", 1},
+        {"HapticEnabled", 1},     {"Resource_Coin", 1},
+        {"Resource_Trophy", 0},   {"Resource_Booster1", 0},
+        {"Resource_Booster2", 0}, {"SelectedProfileFrameIndex", 0}};
+    for (const auto& [key, value] : defaults) EXPECT_EQ(game.IntPref(key), value) << key;
+    EXPECT_THAT(game.TextPref("UserId"), MatchesRegex("[a-z0-9]{4}-[a-z0-9]{8}-[a-z0-9]{8}"));
+    EXPECT_THAT(game.TextPref("SelectedUsername"), MatchesRegex("Player[0-9]{4}"));
+
+    const auto identity = [&] {
+        return game.TextPref("UserId") + game.TextPref("SelectedUsername") + game.TextPref("UserCohortDate");
+    };
+    const std::string before = identity();
+    game.Restart(48h);
+    game.Step(60);
+    EXPECT_EQ(identity(), before);
+}
+
+TEST(StartUp, OfflineThePopupStaysUntilARetryFindsTheNetwork) {
+    GameSession game({.Preferences = {{"CurrentLevel", 2}}});
+    game.SetNetwork(false);
+    game.TapWhenReady("noInternetConnectionButton");
+    game.Wait(1s);
+    EXPECT_EQ(game.Scene(), "LaunchScene");
+
+    game.SetNetwork(true);
+    game.Tap("noInternetConnectionButton");
+    game.RunUntilScene("MainScene");
+    game.RunUntilButton("profileButton");
+}
+
+TEST(StartUp, WindowsAreMadeOnceAndSurviveSceneLoads) {
+    GameSession game({.Preferences = {{"CurrentLevel", 2}}});
+    game.RunUntilButton("profileButton");
+    const Handle<Screen> loading = FindScreen(ScreenType::LoadingScreen);
+    const int windowCount = WindowManager::Instance()->Root().ChildCount();
+    const auto firstRegistry = Scenes::Find<MainSceneInitializer>()->Retain();
+
+    loading->Show();
+    Scenes::Load(SceneIndex::Main);
+    game.Step();
+    EXPECT_TRUE(game.HasWindow("LoadingScreen"));
+    game.RunUntilButton("profileButton");
+    EXPECT_EQ(loading, FindScreen(ScreenType::LoadingScreen));
+    EXPECT_EQ(WindowManager::Instance()->Root().ChildCount(), windowCount);
+    EXPECT_EQ(firstRegistry.use_count(), 1) << "something still holds the old scene's registry";
+    EXPECT_THROW(firstRegistry->Resolve<Screen>(), std::out_of_range);
+}
+
+TEST(StartUp, ABrokenDefaultFileStopsTheStartWithOneLine) {
+    namespace fs = std::filesystem;
+    const TempFolder install;
+    fs::copy(ProgramFolder() / "boltyard-drive", install.Path());
+    fs::copy(ProgramFolder() / "data", install / "data", fs::copy_options::recursive);
+    install.Write("data/saga_map.json", R"({"EasyColor": 5})");
+
+    const auto outcome =
+        ChildProcess({install / "boltyard-drive", "--data-dir", install / "save"}, "step 9\n").Await();
+    EXPECT_EQ(outcome.Status, 1);
+    EXPECT_THAT(outcome.Errors, MatchesRegex("[^\n]*data/saga_map.json: EasyColor[^\n]*\n"));
+}
+
+}  // namespace
+}  // namespace boltyard

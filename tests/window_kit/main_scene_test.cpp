@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/scenes.h"
+#include "foundation/data_accessor.h"
+#include "foundation/resources/resource_manager.h"
+#include "foundation/tasks/task_handler.h"
+#include "support/game_session.h"
+#include "window_kit/behaviours/toasts.h"
+
+namespace boltyard {
+namespace {
+
+using namespace testing;
+
+class MainSceneTest : public Test {
+protected:
+    MainSceneTest() { _game.RunUntilButton("profileButton"); }
+
+    GameSession _game{{.Preferences = {{"CurrentLevel", 2}, {"Resource_Coin", 700}}}};
+};
+
+TEST_F(MainSceneTest, QueuedTasksRunInOrderAndLockTheSceneWhileOneAsksForIt) {
+    std::string order;
+    const Object& owner = Scenes::ActiveRoot();
+    Tasks().AddTask<OpenRateUsPopupTask>(&owner, [&] { order += "rate "; });
+    Tasks().AddTask<OpenDailyRewardsTask>(&owner, [&] { order += "daily "; });
+    Tasks().StartTaskProcess();
+    _game.Step(5);
+    EXPECT_EQ(order, "daily ");
+    EXPECT_THAT(_game.Buttons(), IsEmpty());
+
+    Tasks().ReportDone<OpenDailyRewardsTask>();
+    _game.Step(5);
+    EXPECT_EQ(order, "daily rate ");
+    EXPECT_TRUE(_game.HasButton("profileButton"));
+}
+
+TEST_F(MainSceneTest, TheCoinCounterEndsOnTheBalanceWhenNoCoinsFly) {
+    Resources().EarnResourceOfType(ResourceType::Coin, 131);
+    _game.Step(2);
+    EXPECT_THAT(_game.Texts(), Contains("831"));
+    Resources().LoseResourceOfType(ResourceType::Coin, 400);
+    EXPECT_THAT(_game.Texts(), Contains("431"));
+}
+
+TEST_F(MainSceneTest, EachToastLivesItsOwnTimeEvenWhileTheGameIsPaused) {
+    Time::SetScale(0);
+    ShowToast("first");
+    _game.Wait(1s);
+    ShowToast("second");
+    _game.Wait(1s);
+    EXPECT_THAT(_game.Texts(), IsSupersetOf({"first", "second"}));
+    _game.Wait(0.6s);
+    EXPECT_THAT(_game.Texts(), AllOf(Contains("second"), Not(Contains("first"))));
+}
+
+}  // namespace
+}  // namespace boltyard
