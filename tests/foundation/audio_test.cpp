@@ -85,7 +85,8 @@ TEST_F(SoundTest, MusicThatIsStartedDuringItsFadeOutPlaysOn) {
 }
 
 TEST_F(SoundTest, TheGameMusicLoopFollowsTheFirstTrackUnlessStopped) {
-    auto& music = Root().Spawn<GameMusicController>("Music", GameMusic{.GamePlayFirstMusic = SoundType::Shine_1});
+    auto& music =
+        Root().Spawn<GameMusicController>("Music", GameMusic{.GamePlayFirstMusic = SoundType::Shine_1});
     music.StartGameMusic();
     music.StopGameMusic();
     Step(2);

@@ -27,15 +27,17 @@ auto Text(const char* pattern) { return VariantWith<std::string>(MatchesRegex(pa
 TEST_F(RecordsTest, AFirstStartWritesTheDefaultsAndARestartKeepsThem) {
     Start();
     EXPECT_THAT(Saved(), UnorderedElementsAre(
-        Pair("SoundEnabled", Whole(1)), Pair("HapticEnabled", Whole(1)),
-        Pair("UserId", Text("[a-z0-9]{4}-[a-z0-9]{8}-[a-z0-9]{8}")),
-        Pair("SelectedUsername", Text("Player[0-9]{4}")),
-        Pair("UserCohortDate", Text("2027-01-04T09:00:00.0000000Z")),
-        Pair("SelectedProfilePictureIndex", Whole(0)), Pair("SelectedProfileFrameIndex", Whole(0)),
-        Pair("CurrentLevel", Whole(1)), Pair("PreviousLevelAttemptNo", Whole(0)),
-        Pair("level_1_attempt_no", Whole(0)), Pair("level_1_attempt_no_0", Text("[a-z0-9]{10}")),
-        Pair("Resource_Coin", Whole(1)), Pair("Resource_Trophy", Whole(0)), Pair("Resource_Booster1", Whole(0)),
-        Pair("Resource_Booster2", Whole(0)), Pair("Resource_Multiplier", VariantWith<double>(1.1))));
+                             Pair("SoundEnabled", Whole(1)), Pair("HapticEnabled", Whole(1)),
+                             Pair("UserId", Text("[a-z0-9]{4}-[a-z0-9]{8}-[a-z0-9]{8}")),
+                             Pair("SelectedUsername", Text("Player[0-9]{4}")),
+                             Pair("UserCohortDate", Text("2027-01-04T09:00:00.0000000Z")),
+                             Pair("SelectedProfilePictureIndex", Whole(0)),
+                             Pair("SelectedProfileFrameIndex", Whole(0)), Pair("CurrentLevel", Whole(1)),
+                             Pair("PreviousLevelAttemptNo", Whole(0)), Pair("level_1_attempt_no", Whole(0)),
+                             Pair("level_1_attempt_no_0", Text("[a-z0-9]{10}")),
+                             Pair("Resource_Coin", Whole(1)), Pair("Resource_Trophy", Whole(0)),
+                             Pair("Resource_Booster1", Whole(0)), Pair("Resource_Booster2", Whole(0)),
+                             Pair("Resource_Multiplier", VariantWith<double>(1.1))));
     EXPECT_FALSE(GameData().UserData.IsPayer());
 
     const auto first = Saved();
@@ -61,7 +63,8 @@ TEST_F(RecordsTest, ABadDefaultFileStopsTheStartAndIsNamed) {
          "BannerAdRemoteConfigData.IsEnabled: expected a whole number"},
         {"data/profile.json", R"({"AvailableProfilePictures": ["a"], "AvailableProfileFrames": []})",
          "AvailableProfileFrames: must not be empty"},
-        {"data/sounds.json", R"({"sounds": [{"SoundType": "BGM"}, {"SoundType": 0}]})", "sounds: BGM stands twice"},
+        {"data/sounds.json", R"({"sounds": [{"SoundType": "BGM"}, {"SoundType": 0}]})",
+         "sounds: BGM stands twice"},
     };
     for (const auto& bad : cases) {
         _machine.Files.Assets = {{bad.File, bad.Text}};
@@ -103,7 +106,8 @@ TEST_F(RecordsTest, ProfileChoicesAreAnnouncedAndSurviveARestart) {
 }
 
 TEST_F(RecordsTest, CountsAttemptsAndRaisesTheLevelInOneWrite) {
-    Saved() = {{"CurrentLevel", 5}, {"level_5_attempt_no", 2}, {"level_5_attempt_no_2", "old"}, {"NoAdsAmount", 1}};
+    Saved() = {
+        {"CurrentLevel", 5}, {"level_5_attempt_no", 2}, {"level_5_attempt_no_2", "old"}, {"NoAdsAmount", 1}};
     Start();
     UserLevelData& progress = GameData().UserLevelData;
     EXPECT_EQ(progress.GetPreviousLevelDetailsAnalyticsData(), "4:4:1");
@@ -117,7 +121,8 @@ TEST_F(RecordsTest, CountsAttemptsAndRaisesTheLevelInOneWrite) {
     progress.IncreaseCurrentLevel();
     EXPECT_EQ(progress.PreviousLevelAttemptNo, 3);
     EXPECT_THAT(_machine.Preferences.Commits,
-                ElementsAre(AllOf(Contains(Pair("CurrentLevel", Whole(6))), Contains(Pair("level_6_attempt_no", Whole(0))),
+                ElementsAre(AllOf(Contains(Pair("CurrentLevel", Whole(6))),
+                                  Contains(Pair("level_6_attempt_no", Whole(0))),
                                   Contains(Pair("NoAdsAmount", Whole(0))))));
 
     progress.IncreaseCurrentLevel();
@@ -167,7 +172,8 @@ TEST_F(RecordsTest, TheCountryFallsBackToTheLookupAndTheDevice) {
 
 TEST(SagaMap, RepeatsTheLoopAfterTheFirstLevels) {
     using enum LevelDifficulty;
-    const SagaMapSo map{.NoLoopLevelDifficulties = {Easy, Medium}, .LoopLevelDifficulties = {Hard, SuperHard, Easy}};
+    const SagaMapSo map{.NoLoopLevelDifficulties = {Easy, Medium},
+                        .LoopLevelDifficulties = {Hard, SuperHard, Easy}};
     std::vector<int> amounts;
     for (int level = 0; level <= 7; ++level) amounts.push_back(map.GetLevelDifficultyAmount(level));
     EXPECT_THAT(amounts, ElementsAre(1, 1, 2, 3, 4, 1, 3, 4));
@@ -175,7 +181,8 @@ TEST(SagaMap, RepeatsTheLoopAfterTheFirstLevels) {
 
 TEST(LevelSelection, RepeatsARangeOfFilesThatIsNeverEmpty) {
     LevelDataSo levels;
-    for (const auto& [level, file] : std::map<int, int>{{1, 1}, {336, 336}, {337, 97}, {576, 336}, {577, 97}}) {
+    for (const auto& [level, file] :
+         std::map<int, int>{{1, 1}, {336, 336}, {337, 97}, {576, 336}, {577, 97}}) {
         EXPECT_EQ(levels.GetFileNumber(level), file) << level;
     }
     levels.RemoteLoopLevelStartIndex = levels.RemoteMaxLevel = -5;
@@ -208,12 +215,14 @@ TEST_F(RecordsTest, ReadsTheCurrentLevelWithItsFirstRemotePattern) {
 TEST_F(RecordsTest, FindsEachEventsDataAndItsRunTimeMembers) {
     Start();
     const EventsSo& events = GameData().EventsSo;
-    for (const EventType type : EnumValues<EventType>()) EXPECT_EQ(events.GetEventData(type)->EventType, type);
+    for (const EventType type : EnumValues<EventType>())
+        EXPECT_EQ(events.GetEventData(type)->EventType, type);
     EXPECT_EQ(events.GetEventData(EventType{7}), nullptr);
     EXPECT_EQ(events.GetEventData<LevelRaceEventData>(EventType::MagicWand), nullptr);
 
     std::vector<std::string> names;
-    events.WinStreakRocketsPart2EventData.VisitRunTimeMembers([&](auto name, auto&) { names.emplace_back(name); });
+    events.WinStreakRocketsPart2EventData.VisitRunTimeMembers(
+        [&](auto name, auto&) { names.emplace_back(name); });
     EXPECT_THAT(names, IsSupersetOf({"EventStatus", "UserProgress", "Part2EndTime"}));
 }
 

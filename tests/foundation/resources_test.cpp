@@ -51,8 +51,10 @@ TEST_F(ResourcesTest, GrantsAListInOneWriteAndSkipsWhatDoesNotFit) {
     int boosterChanges = 0;
     Subscribe(UIEvents::OnBoosterChanged, &Root(), [&] { ++boosterChanges; });
     auto changes = ToEarnData({{RewardType::Coin, 50}, {RewardType::Booster1, 4}, {RewardType{9}, 1}});
-    changes.insert(changes.end(), {{BoosterType::Booster2, -1}, {BoosterType::Booster2, 0},
-                                   {ResourceType::Multiplier, 3}, {ResourceType::Chest, 1}});
+    changes.insert(changes.end(), {{BoosterType::Booster2, -1},
+                                   {BoosterType::Booster2, 0},
+                                   {ResourceType::Multiplier, 3},
+                                   {ResourceType::Chest, 1}});
 
     _machine.Preferences.Commits.clear();
     Resources().UpdateData(changes);
@@ -61,8 +63,9 @@ TEST_F(ResourcesTest, GrantsAListInOneWriteAndSkipsWhatDoesNotFit) {
     EXPECT_EQ(boosterChanges, 2);
     EXPECT_EQ(Resources().GetResourceDataOfType<int>(BoosterType::Booster2).EarnAmount(), -1);
     EXPECT_EQ(Resources().GetResourceAmountOfType(ResourceType::Multiplier), 1.1f);
-    EXPECT_THAT([] { Resources().GetResourceOfType<int>(ResourceType::Multiplier); },
-                ThrowsMessage<std::exception>(StrEq("Resource of type Multiplier not found or mismatched type.")));
+    EXPECT_THAT(
+        [] { Resources().GetResourceOfType<int>(ResourceType::Multiplier); },
+        ThrowsMessage<std::exception>(StrEq("Resource of type Multiplier not found or mismatched type.")));
 }
 
 TEST_F(ResourcesTest, MultipliesX2DifficultyAndStreak) {

@@ -33,8 +33,10 @@ TEST_F(SavingTest, AnUnusableValueCountsAsAbsent) {
                {"real", 1.5},
                {"huge", 1e300},
                {"nan", std::numeric_limits<double>::quiet_NaN()}};
-    for (const char* key : {"text", "wide", "real"}) EXPECT_EQ(DataSaver::Find<int>(key), std::nullopt) << key;
-    for (const char* key : {"text", "huge", "nan"}) EXPECT_EQ(DataSaver::Find<float>(key), std::nullopt) << key;
+    for (const char* key : {"text", "wide", "real"})
+        EXPECT_EQ(DataSaver::Find<int>(key), std::nullopt) << key;
+    for (const char* key : {"text", "huge", "nan"})
+        EXPECT_EQ(DataSaver::Find<float>(key), std::nullopt) << key;
     EXPECT_EQ(DataSaver::Find<bool>("text"), std::nullopt);
     EXPECT_EQ(DataSaver::Find<std::string>("real"), std::nullopt);
 }

@@ -9,7 +9,8 @@ class TasksTest : public FoundationTest {
 protected:
     TasksTest() {
         Start();
-        Subscribe(UIEvents::BlockInput, &Scenes::KeptRoot(), [this](bool isBlocked) { _isBlocked = isBlocked; });
+        Subscribe(UIEvents::BlockInput, &Scenes::KeptRoot(),
+                  [this](bool isBlocked) { _isBlocked = isBlocked; });
     }
 
     template <class T>
