@@ -5,6 +5,9 @@
 
 namespace boltyard {
 
+class MultiplierController;
+class SagaMapController;
+
 /// The main scene's parts that are neither window, icon nor top bar.
 class CommonUI : public WidgetComponent {
 public:
@@ -12,9 +15,12 @@ public:
 
     void Initialize(IGameInitializer& gameInitializer);
     void Unsubscribe() { _blockerCanvas.Unsubscribe(); }
+    Widget& PlayButton() const;
 
 private:
     BlockerCanvas& _blockerCanvas;
+    SagaMapController& _sagaMapController;
+    MultiplierController& _multiplierController;
 };
 
 }  // namespace boltyard

@@ -17,6 +17,7 @@ void BuildMainScene(Object& root) {
     auto& common = canvas.Add<Widget>().Attach<CommonUI>();
     auto& hudIcons = canvas.Add<Widget>().Attach<HudIconsManager>();
     auto& topBar = canvas.Add<Widget>().Attach<TopBarManager>();
+    holder.PlayBtnTransform = common.PlayButton();
     holder.CoinRectTransform = topBar.Coins().Root();
     holder.CoinImageTransform = topBar.Coins().CoinImage();
     holder.MainScreenGameObject = canvas.Add<Canvas>(SortingLayer::Flights);

@@ -1,4 +1,5 @@
 #include "app/scenes/scene_list.h"
+#include "window_kit/rewards/generic_reward_screen.h"
 #include "window_kit/windows/loading_screen.h"
 
 namespace boltyard {
@@ -6,6 +7,7 @@ namespace boltyard {
 std::vector<WindowTemplate> WindowList() {
     return {
         MakeWindow<LoadingScreenController>,
+        MakeWindow<GenericRewardScreenController>,
     };
 }
 

@@ -34,7 +34,8 @@ Opening OpeningOf(Type type) {
         case Type::SpecialOfferRewardsMainMenuRewards: return {"SpecialOfferRewardMainMenu", true};
         case Type::SpecialOfferInGameRewards: return {"SpecialOfferRewardInGame"};
         case Type::NoAdsRewards: return {"NoAdsReward"};
-        case Type::LevelRaceRewards: return {"LevelRaceRewardMainMenu", true, "events/race_icon", theme::kSky};
+        case Type::LevelRaceRewards:
+            return {"LevelRaceRewardMainMenu", true, "events/race_icon", theme::kSky};
         case Type::WeeklyLeagueRewards: return {"WeeklyLeagueRewardsMainMenu", true, "events/league_icon"};
         default: return {"", false, ""};
     }
@@ -52,7 +53,9 @@ void PlayItemFeedback() { PlayFeedback(SoundType::RewardScreen_Pop1, HapticType:
 
 }  // namespace
 
-void ShowRewards(Type type, std::vector<ResourceEarnData> rewards) { OpenRewardScreen(type, std::move(rewards), 0); }
+void ShowRewards(Type type, std::vector<ResourceEarnData> rewards) {
+    OpenRewardScreen(type, std::move(rewards), 0);
+}
 void ShowNoAdsReward(int levels) { OpenRewardScreen(Type::NoAdsRewards, std::nullopt, levels); }
 
 void GenericRewardScreenController::Open() {
@@ -101,7 +104,8 @@ void GenericRewardScreenController::ShowRewards() {
         const ResourceEarnData& reward = (*ChangingResources)[i];
         const ResourceConfigureData resource = reward.ResourceConfigureData;
         if (ResourceSprite(resource).empty()) {
-            LogWarning("\uFE0F Reward config bulunamadı: {}-{}", EnumName(resource.ResourceType), resource.ConfigureType);
+            LogWarning("\uFE0F Reward config bulunamadı: {}-{}", EnumName(resource.ResourceType),
+                       resource.ConfigureType);
             continue;
         }
         const int slot = resource.ResourceType == ResourceType::Coin ? nextCoinSlot-- : nextSlot++;

@@ -5,9 +5,10 @@
 
 namespace boltyard {
 
-NAMED_ENUM(GenericRewardScreenOpeningType, None, EgoRewards, BundlePackMainMenuRewards, BundlePackInGameRewards,
-           CoinRewardsMainMenuRewards, CoinRewardsInGameRewards, SpecialOfferRewardsMainMenuRewards,
-           SpecialOfferInGameRewards, NoAdsRewards, LevelRaceRewards, WinStreakRewards, WeeklyLeagueRewards);
+NAMED_ENUM(GenericRewardScreenOpeningType, None, EgoRewards, BundlePackMainMenuRewards,
+           BundlePackInGameRewards, CoinRewardsMainMenuRewards, CoinRewardsInGameRewards,
+           SpecialOfferRewardsMainMenuRewards, SpecialOfferInGameRewards, NoAdsRewards, LevelRaceRewards,
+           WinStreakRewards, WeeklyLeagueRewards);
 
 // Both only show what the caller has granted. After the prize of a running race-end or league-end task the
 // screen opens the race's start screen or the league's info screen.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/motion/routine.h"
+#include "engine/motion/tween.h"
 #include "window_kit/scene_ui.h"
 
 namespace boltyard {
