@@ -16,6 +16,7 @@ void BuildMainScene(Object& root) {
     auto& holder = canvas.Attach<MainSceneUIManager>();
     auto& common = canvas.Add<Widget>().Attach<CommonUI>();
     auto& hudIcons = canvas.Add<Widget>().Attach<HudIconsManager>();
+    EventsManager& events = AddLiveEvents(root, hudIcons);
     auto& topBar = canvas.Add<Widget>().Attach<TopBarManager>();
     holder.PlayBtnTransform = common.PlayButton();
     holder.CoinRectTransform = topBar.Coins().Root();
@@ -24,7 +25,7 @@ void BuildMainScene(Object& root) {
 
     root.Spawn<HomeAudioManager>("HomeAudioManager");
     root.Spawn<MainSceneInitializer>("MainSceneInitializer",
-                                     MainSceneInitializer::Services{hudIcons, topBar, common});
+                                     MainSceneInitializer::Services{events, hudIcons, topBar, common});
 }
 
 }  // namespace boltyard

@@ -6,6 +6,7 @@
 #include "foundation/tasks/task_handler.h"
 #include "interface/common_ui.h"
 #include "interface/top_bar/top_bar.h"
+#include "live_events/framework/events_manager.h"
 #include "window_kit/hud/hud_icon.h"
 #include "window_kit/windows/window_manager.h"
 
@@ -21,7 +22,7 @@ void MainSceneInitializer::OnDisabled() { _services.Common.Unsubscribe(); }
 void MainSceneInitializer::RegisterTypes() {
     _windowManager = WindowManager::Instance() ? WindowManager::Instance() : Scenes::Find<WindowManager>();
     RegisterInstance(_windowManager);
-    RegisterInstance<EventsManager>(nullptr);
+    RegisterInstance(&_services.Events);
     RegisterInstance(&_services.HudIcons);
     RegisterInstance(&_services.TopBar);
     RegisterInstance(&_services.Common);
@@ -31,6 +32,7 @@ Routine MainSceneInitializer::Initialize() {
     Raise(UIEvents::OnBannerAdDataRefreshed);
 
     _windowManager->Initialize(*this);
+    _services.Events.Initialize(*this);
     _services.HudIcons.Initialize(*this);
     _services.TopBar.Initialize(*this);
     _services.Common.Initialize(*this);

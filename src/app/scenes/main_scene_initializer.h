@@ -12,6 +12,7 @@ class TopBarManager;
 class MainSceneInitializer : public Component, public IGameInitializer {
 public:
     struct Services {
+        EventsManager& Events;
         HudIconsManager& HudIcons;
         TopBarManager& TopBar;
         CommonUI& Common;

@@ -7,12 +7,14 @@
 namespace boltyard {
 
 /// The record stored as JSON text under `key`. Text that cannot be read is logged and counts as absent.
+/// Members that the text leaves out are those of `record`.
 template <class T>
-std::optional<T> LoadRecord(const std::string& key) {
+std::optional<T> LoadRecord(const std::string& key, T record = T{}) {
     const auto text = DataSaver::Find<std::string>(key);
     if (!text) return std::nullopt;
     try {
-        return FromJsonText<T>(*text);
+        ReadJson(Json::Parse(*text), record);
+        return record;
     } catch (const JsonError& error) {
         LogError("[DataSaver] The record {} cannot be read and counts as absent: {}", key, error.what());
         return std::nullopt;
