@@ -1,37 +1,35 @@
 #include "levels/catalog.h"
 
-#include <fstream>
-#include <iterator>
+#include "platform/storage/files.h"
+#include "puzzle/models/shape_models.h"
 
 namespace boltyard::levels {
+namespace {
+
+template <class T>
+T ReadData(const std::filesystem::path& path) {
+    try {
+        return FromJsonText<T>(ReadTextFile(path), Absent::IsError);
+    } catch (const JsonError& error) {
+        throw std::runtime_error(path.string() + ": " + error.what());
+    }
+}
+
+}  // namespace
 
 Catalog Catalog::Load(const std::filesystem::path& root) {
-    const auto read = [&](const char* name) { return Json::Parse(ReadTextFile(root / "data" / name)); };
-    Catalog catalog;
-    ReadJson(read("vehicles.json"), catalog.Vehicles, Absent::IsError);
-    const Json shapes = read("shapes.json");
-    for (const Json& shape : shapes["Shapes"].AsArray()) {
-        catalog.HoleCounts.emplace(shape["Id"].AsInt(), shape["Holes"].AsArray().size());
-    }
-    const Json saga = read("saga_map.json");
-    ReadJson(saga["NoLoopLevelDifficulties"], catalog.Difficulties);
-    while (catalog.Difficulties.size() < kLevelCount) {
-        for (const Json& d : saga["LoopLevelDifficulties"].AsArray())
-            catalog.Difficulties.push_back(FromJson<LevelDifficulty>(d));
+    Catalog catalog{.Vehicles = ReadData<VehicleSizes>(root / "data/vehicles.json"),
+                    .SagaMap = ReadData<SagaMapSo>(root / "data/saga_map.json")};
+    catalog.SagaMap.Validate();
+    for (const ShapeTemplate& shape : ReadData<ShapeTemplates>(root / "data/shapes.json").Shapes) {
+        catalog.HoleCounts.emplace(shape.Id, shape.Holes.size());
     }
     return catalog;
 }
 
 std::string ReadTextFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw std::runtime_error("cannot read " + path.string());
-    return {std::istreambuf_iterator<char>(file), {}};
-}
-
-void WriteTextFile(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream file(path, std::ios::binary);
-    file << text << std::flush;
-    if (!file) throw std::runtime_error("cannot write " + path.string());
+    if (std::optional<std::string> text = ReadFile(path)) return std::move(*text);
+    throw std::runtime_error("cannot read " + path.string());
 }
 
 }  // namespace boltyard::levels

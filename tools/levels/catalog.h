@@ -3,13 +3,11 @@
 #include <filesystem>
 #include <map>
 #include <string>
-#include <vector>
 
+#include "foundation/records/saga_map_so.h"
 #include "puzzle/level/vehicle_types.h"
 
 namespace boltyard::levels {
-
-NAMED_ENUM(LevelDifficulty, Easy, Medium, Hard, SuperHard);
 
 inline constexpr int kLevelCount = 336;
 
@@ -18,16 +16,13 @@ struct Catalog {
     /// `root` is the project's folder. Throws for a file that is missing or malformed.
     static Catalog Load(const std::filesystem::path& root);
 
-    LevelDifficulty DifficultyOf(int level) const { return Difficulties.at(level - 1); }
-
     VehicleSizes Vehicles;
     /// By shape template id.
     std::map<int, int> HoleCounts;
-    std::vector<LevelDifficulty> Difficulties;
+    SagaMapSo SagaMap;
 };
 
-// Both throw when they fail.
+/// Throws when the file cannot be read.
 std::string ReadTextFile(const std::filesystem::path& path);
-void WriteTextFile(const std::filesystem::path& path, const std::string& text);
 
 }  // namespace boltyard::levels

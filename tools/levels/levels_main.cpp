@@ -1,6 +1,4 @@
 #include <algorithm>
-#include <atomic>
-#include <future>
 #include <numeric>
 #include <thread>
 
@@ -10,6 +8,7 @@
 #include "levels/generator/generator.h"
 #include "levels/level_file.h"
 #include "levels/rules/casual_player.h"
+#include "platform/storage/files.h"
 
 namespace boltyard::levels {
 namespace {
@@ -19,37 +18,20 @@ constexpr const char* kUsage = R"(Run from the project's folder:
   boltyard-levels check FILE...        says what is wrong with each level file, or how it plays
 )";
 
-std::vector<GeneratedLevel> GenerateAll(const Catalog& catalog, int threadCount) {
-    const std::vector<Recipe> recipes = PlanLevels(catalog);
-    std::vector<GeneratedLevel> levels(recipes.size());
-    std::atomic<size_t> next = 0;
-    std::vector<std::future<void>> workers;
-    for (int worker = 0; worker < threadCount; ++worker) {
-        workers.push_back(std::async(std::launch::async, [&] {
-            for (size_t index = next++; index < recipes.size(); index = next++) {
-                levels[index] = GenerateLevel(recipes[index], catalog);
-            }
-        }));
-    }
-    for (std::future<void>& worker : workers) worker.get();
-    return levels;
-}
-
 int Generate(const Catalog& catalog, int threadCount) {
     WinningOrders orders;
     std::map<LevelDifficulty, std::vector<float>> grades;
     int number = 0;
-    for (const GeneratedLevel& level : GenerateAll(catalog, std::max(threadCount, 1))) {
-        WriteTextFile(LevelPath(".", ++number), level.Text);
+    for (const GeneratedLevel& level : GenerateAllLevels(catalog, threadCount)) {
+        WriteFileAtomically(LevelPath(".", ++number), level.Text);
         orders[number] = level.WinningOrder;
-        grades[catalog.DifficultyOf(number)].push_back(level.Grade);
+        grades[catalog.SagaMap.GetLevelDifficulty(number)].push_back(level.Grade);
     }
-    WriteTextFile(kWinningOrdersPath, FormatWinningOrders(orders));
+    WriteFileAtomically(kWinningOrdersPath, FormatWinningOrders(orders));
     for (const auto& [difficulty, rates] : grades) {
-        fmt::print(
-            "{:>9}: {:3} levels, of which a casual player wins {:.1f} to {:.1f} %, on average {:.1f} %\n",
-            EnumName(difficulty), rates.size(), std::ranges::min(rates), std::ranges::max(rates),
-            std::reduce(rates.begin(), rates.end()) / rates.size());
+        fmt::print("{:>9}: {:3} levels; a casual player wins {:.1f} to {:.1f} %, on average {:.1f} %\n",
+                   EnumName(difficulty), rates.size(), std::ranges::min(rates), std::ranges::max(rates),
+                   std::reduce(rates.begin(), rates.end()) / rates.size());
     }
     return 0;
 }

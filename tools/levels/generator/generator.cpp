@@ -1,7 +1,9 @@
 #include "levels/generator/generator.h"
 
 #include <algorithm>
-#include <set>
+#include <atomic>
+#include <cmath>
+#include <future>
 
 #include <fmt/core.h>
 
@@ -15,8 +17,8 @@ namespace boltyard::levels {
 namespace {
 
 constexpr int kOpenSlots = 5;
-constexpr int kJamTries = 2000;
-constexpr int kPaintTries = 120;
+constexpr int kJamTries = 5000;
+constexpr int kPaintTries = 200;
 constexpr int kGlanceGames = 60;
 constexpr int kProofGames = 1000;
 /// Up to here the player is still learning, and an Easy level is all but certain.
@@ -70,11 +72,28 @@ Puzzle UnpaintedPuzzle(const Draft& draft) {
     return puzzle;
 }
 
-bool ShowsWhatItShould(const Recipe& recipe, const Puzzle& puzzle) {
-    std::set<VehicleColor> colors;
-    for (const Puzzle::Source& source : puzzle.Sources) colors.insert(source.Loads.front().Color);
-    if (std::ssize(colors) < recipe.Colors) return false;
+LayoutKey KeyOf(const Jam& jam) {
+    // From the middle of the vehicles, because a tunnel moves the whole jam aside.
+    Vec2 middle{0};
+    for (const Spot& spot : jam) middle += spot.Box.Center / static_cast<float>(jam.size());
+    LayoutKey key;
+    for (const Spot& spot : jam) {
+        // Off the grid's round numbers, where noise would decide the rounding.
+        const Vec2 place = spot.Box.Center - middle + 0.013f;
+        key.emplace(spot.Type, std::lround(place.x), std::lround(place.y));
+    }
+    return key;
+}
 
+/// Every colour is in sight, and none swamps the others.
+bool IsColorful(const Puzzle& puzzle, int colorCount) {
+    ColorCounts vehicles;
+    for (const Puzzle::Source& source : puzzle.Sources) ++vehicles[source.Loads.front().Color];
+    return std::ranges::count(vehicles.Counts, 0) == kPassengerColorCount - colorCount &&
+           std::ranges::max(vehicles.Counts) <= 1.6f * puzzle.Sources.size() / colorCount;
+}
+
+bool StartsAsItShould(const Recipe& recipe, const Puzzle& puzzle) {
     const Play start(puzzle);
     SpotSet useful = 0;
     ForEachSpot(start.ClearSpots(), [&](int spot) {
@@ -96,7 +115,7 @@ bool PaintToFit(Draft& draft, const Recipe& recipe, const Catalog& catalog, Rand
     float pressure = recipe.Level <= kLastSafeLevel ? 0.1f : 0.5f;
     for (int attempt = 0; attempt < kPaintTries; ++attempt) {
         Paint(draft, puzzle, palette, pressure, catalog, random);
-        if (!ShowsWhatItShould(recipe, puzzle)) continue;
+        if (!IsColorful(puzzle, recipe.Colors) || !StartsAsItShould(recipe, puzzle)) continue;
         float rate = WinRate(puzzle, kGlanceGames, random);
         if (aim.Contains(rate)) rate = WinRate(puzzle, kProofGames, random);
         if (aim.Contains(rate)) return true;
@@ -107,12 +126,13 @@ bool PaintToFit(Draft& draft, const Recipe& recipe, const Catalog& catalog, Rand
 
 }  // namespace
 
-GeneratedLevel GenerateLevel(const Recipe& recipe, const Catalog& catalog) {
+GeneratedLevel GenerateLevel(const Recipe& recipe, const Catalog& catalog, const std::set<LayoutKey>& taken) {
     RandomSource random(RandomSource(recipe.Level).Next());
     JamBuilder builder(recipe, catalog.Vehicles);
     for (int attempt = 0; attempt < kJamTries; ++attempt) {
         std::optional<Draft> draft = builder.Try(random);
-        if (!draft || !CloseVehicles(*draft, recipe.ClosedVehicles, random)) continue;
+        if (!draft || taken.contains(KeyOf(draft->Jam))) continue;
+        if (!CloseVehicles(*draft, recipe.ClosedVehicles, random)) continue;
         draft->OpenSlots = kOpenSlots;
         FillSpots(*draft, catalog.Vehicles, random);
         if (!PaintToFit(*draft, recipe, catalog, random)) continue;
@@ -122,10 +142,36 @@ GeneratedLevel GenerateLevel(const Recipe& recipe, const Catalog& catalog) {
         const CheckedLevel checked = CheckLevel(text, catalog);
         if (!checked.Faults.empty()) continue;
         const float grade = Grade(checked.Puzzle);
-        if (BandOf(recipe.Difficulty).Contains(grade)) return {text, checked.WinningOrder, grade};
+        if (BandOf(recipe.Difficulty).Contains(grade))
+            return {text, checked.WinningOrder, grade, KeyOf(draft->Jam)};
     }
-    throw std::runtime_error(fmt::format("no level meets the recipe of level {} ({})", recipe.Level,
-                                         recipe.Outline ? recipe.Outline->Name : "by hand"));
+    throw std::runtime_error(fmt::format("found no level {} with {} vehicles in the outline \"{}\"",
+                                         recipe.Level, recipe.Vehicles,
+                                         recipe.Outline ? recipe.Outline->Name : ""));
+}
+
+std::vector<GeneratedLevel> GenerateAllLevels(const Catalog& catalog, int threadCount) {
+    const std::vector<Recipe> recipes = PlanLevels(catalog);
+    std::vector<GeneratedLevel> levels(recipes.size());
+    std::atomic<size_t> next = 0;
+    std::vector<std::future<void>> workers;
+    for (int worker = 0; worker < std::max(threadCount, 1); ++worker) {
+        workers.push_back(std::async(std::launch::async, [&] {
+            for (size_t index = next++; index < recipes.size(); index = next++) {
+                levels[index] = GenerateLevel(recipes[index], catalog);
+            }
+        }));
+    }
+    for (std::future<void>& worker : workers) worker.get();
+
+    // A very symmetric outline has few packings, and may have hit on one twice.
+    std::set<LayoutKey> taken;
+    for (size_t index = 0; index < levels.size(); ++index) {
+        if (taken.contains(levels[index].Layout))
+            levels[index] = GenerateLevel(recipes[index], catalog, taken);
+        taken.insert(levels[index].Layout);
+    }
+    return levels;
 }
 
 }  // namespace boltyard::levels

@@ -18,12 +18,15 @@ public:
     std::optional<Draft> Try(RandomSource& random);
 
 private:
-    std::optional<Jam> PackAndTangle(bool isZoomedIn, RandomSource& random);
+    std::optional<Jam> PackAndTangle(RandomSource& random);
+    /// Whether a packing has the wanted number and mix of vehicles; corrects the next try by what it lacks.
+    bool Steer(const Jam& packed, bool isSizedByView);
     Jam LayOutByHand() const;
 
     const Recipe& _recipe;
     const VehicleSizes& _sizes;
     float _radius;
+    float _lengthBonus = -0.03f;
     int _tries = 0;
 };
 

@@ -28,12 +28,12 @@ bool Tilted(Vec2 p) { return InBox(Turned(p, -20), {}, 0.8f, 0.8f); }
 bool Disc(Vec2 p) { return InDisc(p, {}, 1.03f); }
 bool Octagon(Vec2 p) { return Square(p) && InDiamond(p, {}, 1.42f); }
 bool Ring(Vec2 p) { return Disc(p) && !InDisc(p, {}, 0.42f); }
-bool Frame(Vec2 p) { return Square(p) && !InBox(p, {}, 0.46f, 0.46f); }
+bool Frame(Vec2 p) { return Square(p) && !InBox(p, {}, 0.42f, 0.42f); }
 bool DiamondRing(Vec2 p) { return InDiamond(p, {}, 1.2f) && !InDiamond(p, {}, 0.42f); }
 bool Plus(Vec2 p) { return InBox(p, {}, 1, 0.4f) || InBox(p, {}, 0.4f, 1); }
 bool Saltire(Vec2 p) { return abs(abs(p.x) - abs(p.y)) <= 0.5f && InDiamond(p, {}, 1.62f); }
 bool Pyramid(Vec2 p) { return p.y >= -0.9f && abs(p.x) <= 0.12f + (1 - p.y) * 0.52f; }
-bool Hourglass(Vec2 p) { return Square(p) && abs(p.x) <= 0.22f + abs(p.y) * 0.85f; }
+bool Hourglass(Vec2 p) { return Square(p) && abs(p.x) <= 0.34f + abs(p.y) * 0.75f; }
 bool Butterfly(Vec2 p) {
     return InDisc(Folded(p), {0.5f, 0.42f}, 0.56f) || InDisc(Folded(p), {0.42f, -0.52f}, 0.46f);
 }
@@ -60,20 +60,18 @@ bool FourIslands(Vec2 p) { return InBox(glm::abs(p), {0.55f, 0.55f}, 0.45f, 0.45
 bool Clover(Vec2 p) { return InDisc(glm::abs(p), {0.52f, 0.52f}, 0.52f) || InDisc(p, {}, 0.4f); }
 bool Ray(Vec2 p) { return InBox(p, {0, 0.5f}, 0.3f, 0.52f); }
 bool Paddle(Vec2 p) { return InBox(p, {0, 0.5f}, 0.48f, 0.48f); }
-bool Petal(Vec2 p) { return Disc(p) && abs(p.x) <= p.y; }
+bool Petal(Vec2 p) { return Disc(p) && abs(p.x) <= p.y * 0.6f; }
 
 bool Heart(Vec2 p) {
     return InDiamond(p, {0, -0.12f}, 0.95f) ? p.y <= 0.5f : InDisc(Folded(p), {0.5f, 0.4f}, 0.55f);
 }
 
-bool Serpent(Vec2 p) {
-    return Square(p) && !InBox(p, {0.4f, 0.36f}, 0.85f, 0.12f) && !InBox(p, {-0.4f, -0.36f}, 0.85f, 0.12f);
+bool Zigzag(Vec2 p) {
+    return InBox(glm::abs(p), {0, 0.72f}, 1, 0.28f) || (Square(p) && abs(p.x - p.y) <= 0.5f);
 }
-
-/// A square with a lane that winds in to its middle.
-bool Spiral(Vec2 p) {
-    return Square(p) && !InBox(p, {-0.3f, 0.5f}, 0.9f, 0.11f) && !InBox(p, {0.5f, 0}, 0.11f, 0.6f) &&
-           !InBox(p, {0, -0.5f}, 0.6f, 0.11f) && !InBox(p, {-0.5f, -0.3f}, 0.11f, 0.3f);
+bool Crown(Vec2 p) {
+    return InBox(p, {0, -0.35f}, 1, 0.45f) ||
+           (InBox(p, {0, 0.4f}, 1, 0.45f) && abs(abs(p.x) - 0.42f) >= 0.16f);
 }
 
 constexpr Symmetry kFree{1, false};
@@ -92,33 +90,33 @@ constexpr Outline kOutlines[] = {
     {"three paddles", 12, 45, Grid::Lanes, 0, {3, false}, Paddle},
     {"two islands", 14, 55, Grid::Lanes, 0, kMirror, TwoIslands},
     {"heart", 20, 48, Grid::Lanes, 45, kFree, Heart},
-    {"coil", 14, 34, Grid::Coil, 0, kHalfTurn, Disc},
+    {"spiral", 14, 32, Grid::Coil, 0, kHalfTurn, Disc},
     {"pyramid", 14, 40, Grid::Lanes, 0, kMirror, Pyramid},
-    {"saltire", 16, 48, Grid::Lanes, 45, kQuarterTurn, Saltire},
+    {"saltire", 28, 48, Grid::Lanes, 45, kQuarterTurn, Saltire},
     {"frame", 24, 55, Grid::Lanes, 0, kQuarterTurn, Frame},
-    {"wheel", 18, 54, Grid::Wheel, 0, {6, false}, Disc},
+    {"wheel", 24, 48, Grid::Wheel, 0, {4, true}, Disc},
     {"arrow", 20, 40, Grid::Lanes, 0, kMirror, Arrow},
     {"chevron", 16, 40, Grid::Lanes, 45, kFree, Chevron},
     {"stepped diamond", 16, 46, Grid::Lanes, 0, kQuarterTurn, Diamond},
     {"leaning islands", 14, 44, Grid::Lanes, 12, kMirror, TwoLeaningIslands},
     {"octagon", 24, 55, Grid::Lanes, 45, kHalfTurn, Octagon},
     {"horseshoe", 26, 52, Grid::Lanes, 0, kMirror, Horseshoe},
-    {"star", 20, 40, Grid::Lanes, 0, {5, false}, Ray},
+    {"star", 25, 40, Grid::Lanes, 0, {5, true}, Ray},
     {"diamond ring", 24, 44, Grid::Lanes, 45, kQuarterTurn, DiamondRing},
-    {"spiral", 36, 55, Grid::Lanes, 0, kFree, Spiral},
-    {"whirl", 20, 48, Grid::Wheel, 40, {4, false}, Disc},
+    {"sun", 42, 52, Grid::Wheel, 0, {6, true}, Disc},
     {"house", 20, 46, Grid::Lanes, 0, kMirror, House},
     {"two banks", 24, 52, Grid::Lanes, 45, kHalfTurn, TwoBanks},
     {"four islands", 24, 55, Grid::Lanes, 0, kQuarterTurn, FourIslands},
-    {"ring", 24, 48, Grid::Wheel, 0, {8, false}, Ring},
+    {"ring", 26, 52, Grid::Lanes, 0, kQuarterTurn, Ring},
     {"hourglass", 22, 48, Grid::Lanes, 0, kMirror, Hourglass},
     {"shield", 20, 48, Grid::Lanes, 45, kFree, Shield},
     {"bridge", 24, 54, Grid::Lanes, 0, kMirror, Bridge},
     {"butterfly", 26, 50, Grid::Lanes, 45, kMirror, Butterfly},
     {"windmill", 20, 50, Grid::Lanes, 0, kQuarterTurn, Windmill},
     {"disc", 24, 55, Grid::Lanes, 30, kHalfTurn, Disc},
-    {"serpent", 32, 55, Grid::Lanes, 0, kHalfTurn, Serpent},
-    {"flower", 25, 55, Grid::Lanes, 0, {5, false}, Petal},
+    {"zigzag", 28, 54, Grid::Lanes, 0, kHalfTurn, Zigzag},
+    {"crown", 26, 54, Grid::Lanes, 0, kMirror, Crown},
+    {"snowflake", 30, 48, Grid::Lanes, 0, {6, true}, Petal},
     {"steps", 18, 55, Grid::Lanes, 0, kHalfTurn, Steps},
     {"clover", 32, 55, Grid::Lanes, 45, kQuarterTurn, Clover},
 };

@@ -11,7 +11,7 @@ namespace boltyard::levels {
 enum class Grid {
     /// On half lanes, along and across the outline's `Angle`.
     Lanes,
-    /// Around the centre, turned by `Angle` from the spoke that they stand on, or across that.
+    /// Around the centre, along or across the spoke that they stand on.
     Wheel,
     /// Nose to tail along a spiral.
     Coil,

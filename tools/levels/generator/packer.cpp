@@ -10,9 +10,9 @@ namespace {
 constexpr float kCell = 1.1f;
 /// How far a vehicle's corners may stick out of the outline.
 constexpr float kOverhang = 0.35f;
-constexpr float kCoilPitch = 3.1f;
+constexpr float kCoilPitch = 3.3f;
 
-constexpr int kMovesPerCandidate = 60;
+constexpr int kMovesPerCandidate = 80;
 // In cells of covered ground.
 constexpr float kFirstTemperature = 2;
 constexpr float kLastTemperature = 0.4f;
@@ -29,61 +29,78 @@ bool Collide(const Footprint& a, const Footprint& b) {
 struct Candidate {
     Jam Spots;
     float Worth = 0;
+
+    bool Touches(const Footprint& box) const {
+        return std::ranges::any_of(Spots, [&](const Spot& spot) { return Collide(spot.Box, box); });
+    }
 };
 
+struct Model {
+    VehicleType Type;
+    VehicleSize Size;
+    float Worth;
+
+    Footprint At(Vec2 center, Vec2 forward) const { return {center, forward, Size.width, Size.length}; }
+};
+
+/// All the places that an outline's grid offers.
 class CandidateList {
 public:
-    CandidateList(const Outline& outline, float radius, Vec2 room, const VehicleSizes& sizes,
-                  RandomSource& random)
-        : _outline(outline), _radius(radius), _room(Rect::Around({}, room)) {
-        // An odd number of cells across puts the middle of a cell on the centre.
-        const float shift = random.Int(0, 2) * 0.5f;
+    CandidateList(const PackingOrder& order, const VehicleSizes& sizes, RandomSource& random)
+        : _outline(order.Outline), _radius(order.Radius), _room(Rect::Around({}, order.Room)) {
+        std::vector<Model> models;
         for (const VehicleType type : EnumValues<VehicleType>()) {
-            const VehicleSize& size = sizes.Of(type);
-            _vehicle = {{.Width = size.width, .Length = size.length}, type};
-            // Short vehicles fit more gaps and would crowd out the others, were those not worth a bit more.
-            const int cells = CellsLong(size.length);
-            _worth = 2 * cells * (1 + 0.02f * cells + random.Float(0, 0.05f));
-            switch (outline.Grid) {
-                case Grid::Lanes: AddOnLanes(shift); break;
-                case Grid::Wheel: AddOnWheel(shift); break;
-                case Grid::Coil: AddOnCoil(); break;
-            }
+            const int cells = CellsLong(sizes.Of(type).length);
+            const float worth = 2 * cells * (1 + order.LengthBonus * cells + random.Float(0, 0.02f));
+            models.push_back({type, sizes.Of(type), worth});
         }
+        // Half a cell puts the middle of a cell on the centre, which in a mirror leaves a seam.
+        const float shift = _outline.Symmetry.IsMirrored ? 0 : random.Int(0, 2) * 0.5f;
+        for (const Model& model : models) {
+            if (_outline.Grid == Grid::Lanes) AddOnLanes(model, shift);
+            if (_outline.Grid == Grid::Wheel) AddOnWheel(model);
+        }
+        if (_outline.Grid == Grid::Coil) AddOnCoil(models, random);
     }
 
     std::vector<Candidate> Candidates;
 
 private:
-    void AddOnLanes(float shift) {
+    void AddOnLanes(const Model& model, float shift) {
         const int reach = static_cast<int>(1.5f * _radius / kCell);
-        const float shiftAlong = shift + CellsLong(_vehicle.Box.Length) % 2 * 0.5f;
+        const float shiftAlong = shift + CellsLong(model.Size.length) % 2 * 0.5f;
         for (const float angle : {_outline.Angle, _outline.Angle + 90}) {
             const Footprint axes{.Forward = Turned({0, 1}, angle)};
             for (int along = -reach; along <= reach; ++along) {
                 for (int across = -reach; across <= reach; ++across) {
-                    Add((axes.Forward * (along + shiftAlong) + axes.Right() * (across + shift)) * kCell,
-                        axes.Forward);
+                    const Vec2 cells = axes.Forward * (along + shiftAlong) + axes.Right() * (across + shift);
+                    Add(model, model.At(cells * kCell, axes.Forward));
                 }
             }
         }
     }
 
-    void AddOnWheel(float shift) {
-        for (float distance = shift; distance < _radius; distance += kCell / 2) {
+    void AddOnWheel(const Model& model) {
+        for (float distance = 0; distance < _radius; distance += kCell / 2) {
             for (int spoke = 0; spoke < 360 / _outline.Symmetry.Turns; spoke += 3) {
                 const Vec2 outward = Turned({0, 1}, spoke);
-                Add(outward * distance, Turned(outward, _outline.Angle));
-                if (_outline.Angle == 0) Add(outward * distance, Turned(outward, 90));
+                Add(model, model.At(outward * distance, outward));
+                Add(model, model.At(outward * distance, Turned(outward, 90)));
             }
         }
     }
 
-    void AddOnCoil() {
+    /// One chain, each vehicle as near behind the last as it can stand: gaps would hide the figure.
+    void AddOnCoil(const std::vector<Model>& models, RandomSource& random) {
         const float growth = kCoilPitch * _outline.Symmetry.Turns / (2 * kPi);
-        for (float angle = 1; growth * angle < _radius; angle += 0.15f / (growth * angle)) {
-            const float degrees = glm::degrees(angle);
-            Add(Turned({0, growth * angle}, degrees), Turned(glm::normalize(Vec2(angle, 1)), degrees));
+        const float startDegrees = random.Float(0, 360);
+        const Model* model = &random.Pick(models);
+        for (float angle = 2 / growth; growth * angle < _radius; angle += 0.05f / (growth * angle)) {
+            const float degrees = startDegrees + glm::degrees(angle);
+            const Footprint box = model->At(Turned({0, growth * angle}, degrees),
+                                            Turned(glm::normalize(Vec2(angle, 1)), degrees));
+            const auto isInWay = [&](const Candidate& placed) { return placed.Touches(box); };
+            if (std::ranges::none_of(Candidates, isInWay) && Add(*model, box)) model = &random.Pick(models);
         }
     }
 
@@ -112,27 +129,28 @@ private:
         return images;
     }
 
-    void Add(Vec2 center, Vec2 forward) {
-        const Footprint box{center, forward, _vehicle.Box.Width, _vehicle.Box.Length};
-        if (!IsInOutline(box)) return;
+    bool Add(const Model& model, const Footprint& box) {
+        if (!IsInOutline(box)) return false;
         Candidate candidate;
         for (const Footprint& image : ImagesOf(box)) {
-            const bool isOwnImage = glm::distance(image.Center, center) < 0.01f &&
-                                    std::abs(glm::dot(image.Forward, forward)) > 0.999f;
-            if (!candidate.Spots.empty() && isOwnImage) continue;
-            if (!candidate.Spots.empty() && Collide(box, image)) return;
-            if (!_room.Contains(image.Bounds().Min) || !_room.Contains(image.Bounds().Max)) return;
-            candidate.Spots.push_back({image, _vehicle.Type});
-            candidate.Worth += _worth;
+            const auto coincides = [&](const Spot& spot) {
+                return glm::distance(image.Center, spot.Box.Center) < 0.01f &&
+                       std::abs(glm::dot(image.Forward, spot.Box.Forward)) > 0.999f;
+            };
+            if (std::ranges::any_of(candidate.Spots, coincides)) continue;
+            const Rect bounds = image.Bounds();
+            if (candidate.Touches(image) || !_room.Contains(bounds.Min) || !_room.Contains(bounds.Max))
+                return false;
+            candidate.Spots.push_back({image, model.Type});
+            candidate.Worth += model.Worth;
         }
         Candidates.push_back(std::move(candidate));
+        return true;
     }
 
     const Outline& _outline;
     float _radius;
     Rect _room;
-    Spot _vehicle;
-    float _worth = 0;
 };
 
 /// Simulated annealing with one move: put a candidate in and throw out those in its way.
@@ -149,10 +167,7 @@ std::vector<const Candidate*> ChooseTightest(const std::vector<Candidate>& candi
         kept.clear();
         for (const Candidate* other : chosen) {
             // Both sides are symmetric, so one of the newcomer's images speaks for all.
-            const auto isInWay = [&](const Spot& spot) {
-                return Collide(spot.Box, newcomer.Spots.front().Box);
-            };
-            if (std::ranges::none_of(other->Spots, isInWay)) {
+            if (!other->Touches(newcomer.Spots.front().Box)) {
                 kept.push_back(other);
             } else if ((budget -= other->Worth) < 0) {
                 break;
@@ -167,8 +182,8 @@ std::vector<const Candidate*> ChooseTightest(const std::vector<Candidate>& candi
 
 }  // namespace
 
-Jam Pack(const Outline& outline, float radius, Vec2 room, const VehicleSizes& sizes, RandomSource& random) {
-    const CandidateList list(outline, radius, room, sizes, random);
+Jam Pack(const PackingOrder& order, const VehicleSizes& sizes, RandomSource& random) {
+    const CandidateList list(order, sizes, random);
     Jam jam;
     for (const Candidate* candidate : ChooseTightest(list.Candidates, random)) {
         jam.insert(jam.end(), candidate->Spots.begin(), candidate->Spots.end());

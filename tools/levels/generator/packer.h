@@ -9,8 +9,18 @@ namespace boltyard::levels {
 /// Between neighbours: a little less than lanes leave, and well above `kMinGap`.
 inline constexpr float kPackingGap = 0.18f;
 
-/// Fills an outline of the given radius around the origin as tightly as it can, within `room` (a size). Which
-/// end of each vehicle is its front is left open.
-Jam Pack(const Outline& outline, float radius, Vec2 room, const VehicleSizes& sizes, RandomSource& random);
+struct PackingOrder {
+    const levels::Outline& Outline;
+    float Radius = 0;
+    /// The size that the jam may not exceed.
+    Vec2 Room{0};
+    /// How much more the ground under a vehicle counts for each cell of its length: a few hundredths either
+    /// way shift the mix towards buses or towards cars.
+    float LengthBonus = 0;
+};
+
+/// Fills an outline around the origin as tightly as it can. Which end of each vehicle is its front is left
+/// open.
+Jam Pack(const PackingOrder& order, const VehicleSizes& sizes, RandomSource& random);
 
 }  // namespace boltyard::levels

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/random.h"
+#include "levels/rules/jam.h"
 
 namespace boltyard::levels {
 namespace {
@@ -15,9 +16,8 @@ struct Milestone {
 };
 
 /// For an Easy level; each step of difficulty adds to both.
-constexpr Milestone kGrowth[] = {
-    {1, 4, 2},      {2, 4, 2},      {3, 6, 3},   {6, 9, 3},       {7, 12, 4},
-    {15, 18, 4.6f}, {30, 25, 5.2f}, {60, 31, 6}, {100, 36, 6.4f}, {kLevelCount, 39, 6.8f}};
+constexpr Milestone kGrowth[] = {{3, 6, 3},      {6, 9, 3},   {7, 12, 4},      {15, 18, 4.6f},
+                                 {30, 25, 5.2f}, {60, 31, 6}, {100, 36, 6.4f}, {kLevelCount, 39, 6.8f}};
 constexpr float kMoreVehiclesPerStep = 0.14f;
 constexpr float kMoreColorsPerStep = 0.6f;
 
@@ -54,21 +54,30 @@ std::vector<Recipe> PlanLevels(const Catalog& catalog) {
 
     std::vector<Recipe> recipes;
     for (int level = 1; level <= kLevelCount; ++level) {
-        Recipe& recipe = recipes.emplace_back(Recipe{level, catalog.DifficultyOf(level)});
+        Recipe& recipe = recipes.emplace_back(Recipe{level, catalog.SagaMap.GetLevelDifficulty(level)});
+        if (level <= kLastHandMadeLevel) {
+            recipe.Colors = 2;
+            continue;
+        }
         const int step = static_cast<int>(recipe.Difficulty);
         const Milestone growth = GrowthAt(level);
-        const float spread = level > kFirstTunnelLevel ? random.Float(-0.16f, 0.12f) : 0;
+        const float spread = level > kFirstTunnelLevel ? random.Float(-0.26f, 0.16f) : 0;
         const float vehicles = growth.Vehicles * (1 + kMoreVehiclesPerStep * step + spread);
-        recipe.Vehicles = std::min(static_cast<int>(std::lround(vehicles)), 54);
-        const float colors = growth.Colors + kMoreColorsPerStep * step + 4 * spread;
+        recipe.Vehicles = std::min(static_cast<int>(std::lround(vehicles)), kMaxSpots - 1);
+        const float colors = growth.Colors + kMoreColorsPerStep * step + 3 * spread;
         recipe.Colors = std::min(static_cast<int>(std::lround(colors)), kPassengerColorCount);
 
-        const auto outline = std::ranges::find_if(longestUnused, [&](const Outline* unused) {
-            // A coil leaves too little choice for anyone to go wrong.
-            if (unused->Grid == Grid::Coil && step > 0) return false;
-            return recipe.Vehicles >= unused->MinVehicles && recipe.Vehicles <= unused->MaxVehicles;
-        });
-        if (outline == longestUnused.end()) continue;
+        // Once all outlines have been seen, they come round in a changing order.
+        const int passedOver = level > std::ssize(longestUnused) ? random.Int(0, 8) : 0;
+        const auto outline =
+            std::find_if(longestUnused.begin() + passedOver, longestUnused.end(), [&](const Outline* unused) {
+                // A coil leaves too little choice for anyone to go wrong.
+                if (unused->Grid == Grid::Coil && step > 0) return false;
+                return recipe.Vehicles >= unused->MinVehicles && recipe.Vehicles <= unused->MaxVehicles;
+            });
+        if (outline == longestUnused.end()) {
+            throw std::runtime_error("no outline holds the vehicles of level " + std::to_string(level));
+        }
         recipe.Outline = *outline;
         std::rotate(outline, outline + 1, longestUnused.end());
         recipe.Tunnels = CountTunnels(recipe, random);

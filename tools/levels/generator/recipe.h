@@ -7,6 +7,8 @@
 
 namespace boltyard::levels {
 
+/// Up to this level the lot is laid out by hand, for the tutorial.
+inline constexpr int kLastHandMadeLevel = 2;
 /// Up to this level no order of taps loses.
 inline constexpr int kLastSafeLevel = 6;
 inline constexpr int kFirstClosedLevel = 6;
@@ -18,7 +20,7 @@ inline constexpr int kFirstTunnelLevel = 15;
 struct Recipe {
     int Level = 0;
     LevelDifficulty Difficulty = LevelDifficulty::Easy;
-    /// Null for the first levels, which are too small for one and laid out by hand.
+    /// Null for a level that is laid out by hand.
     const levels::Outline* Outline = nullptr;
     /// Roughly, and without those that wait in tunnels.
     int Vehicles = 0;

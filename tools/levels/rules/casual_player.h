@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
-#include "levels/catalog.h"
+#include "foundation/records/level_difficulty.h"
 #include "levels/rules/play.h"
 
 namespace boltyard::levels {
