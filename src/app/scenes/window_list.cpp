@@ -1,4 +1,5 @@
 #include "app/scenes/scene_list.h"
+#include "interface/level_end/level_success_screen.h"
 #include "window_kit/rewards/generic_reward_screen.h"
 #include "window_kit/windows/loading_screen.h"
 
@@ -8,6 +9,7 @@ std::vector<WindowTemplate> WindowList() {
     return {
         MakeWindow<LoadingScreenController>,
         MakeWindow<GenericRewardScreenController>,
+        MakeWindow<LevelSuccessScreenController>,
     };
 }
 
