@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/draw/draw_list.h"
 #include "foundation/records/events/event_data_base.h"
 #include "foundation/records/level_difficulty.h"
@@ -51,6 +53,23 @@ struct WinStreakRocketsEventDataBase : EventDataBase {
     RUN_TIME_MEMBERS(EventDataBase, WinStreakRocketsType, UserProgress, RemainingBotAmount,
                      ShouldPlayStartAnimation, ShouldPlaySuccessAnimation)
 
+    /// Where a failed run stood, for the leaderboard to fall from.
+    int ProgressAtFailure = 0;
+
+    /// The part's own finished flag and end time.
+    virtual bool& IsFinished() = 0;
+    virtual std::string& EndTime() = 0;
+
+    bool IsSecondPart() const { return EventType == boltyard::EventType::WinStreakRocketsPart2; }
+    /// `TargetLevelAmount`, kept to what a ladder can show: a remote value may be anything.
+    int StepCount() const { return std::clamp(TargetLevelAmount, 2, 200); }
+    int HalfwayStep() const { return StepCount() / 2; }
+    bool IsAtTop() const { return UserProgress >= StepCount(); }
+    bool IsAtPrize() const { return IsAtTop() || UserProgress == HalfwayStep(); }
+    /// The whole prize of the step that `IsAtPrize`, and the player's coins of it.
+    int Prize() const { return IsAtTop() ? FullReward : HalfReward; }
+    int PrizeShare() const { return RemainingBotAmount > 0 ? std::max(Prize(), 0) / RemainingBotAmount : 0; }
+
     void Validate() const {
         if (TargetLevelAmount < 2) throw JsonError("must be at least 2", "TargetLevelAmount");
     }
@@ -65,6 +84,9 @@ struct WinStreakRocketsEventData : WinStreakRocketsEventDataBase {
     /// When the top was reached, as round-trip UTC text.
     std::string Part1EndTime;
     RUN_TIME_MEMBERS(WinStreakRocketsEventDataBase, IsPart1Finished, Part1EndTime)
+
+    bool& IsFinished() override { return IsPart1Finished; }
+    std::string& EndTime() override { return Part1EndTime; }
 };
 
 struct WinStreakRocketsPart2EventData : WinStreakRocketsEventDataBase {
@@ -75,6 +97,9 @@ struct WinStreakRocketsPart2EventData : WinStreakRocketsEventDataBase {
     bool IsPart2Finished = false;
     std::string Part2EndTime;
     RUN_TIME_MEMBERS(WinStreakRocketsEventDataBase, IsPart2Finished, Part2EndTime)
+
+    bool& IsFinished() override { return IsPart2Finished; }
+    std::string& EndTime() override { return Part2EndTime; }
 };
 
 }  // namespace boltyard
