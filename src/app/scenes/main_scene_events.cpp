@@ -1,11 +1,14 @@
 #include "app/scenes/scene_list.h"
 #include "live_events/framework/events_manager.h"
-#include "window_kit/hud/hud_icon.h"
+#include "live_events/win_streak_rockets/rockets_controller.h"
+#include "live_events/win_streak_rockets/rockets_hud_icon.h"
 
 namespace boltyard {
 
-EventsManager& AddLiveEvents(Object& root, [[maybe_unused]] HudIconsManager& hudIcons) {
+EventsManager& AddLiveEvents(Object& root, HudIconsManager& hudIcons) {
     auto& events = root.Spawn<EventsManager>("EventsManager");
+    events.Add<WinStreakRocketsEventController>(
+        hudIcons.Add<WinStreakRocketsEventHudIcon>(HudIconsManager::Side::Left, "winStreakRocketsHudIcon"));
     return events;
 }
 

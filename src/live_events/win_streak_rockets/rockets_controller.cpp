@@ -9,7 +9,9 @@
 namespace boltyard {
 namespace {
 
-bool IsTimeOver(const WinStreakRocketsEventDataBase& part) { return IsEventTimeFinished(part.EventStartTime, part.EventDuration); }
+bool IsTimeOver(const WinStreakRocketsEventDataBase& part) {
+    return IsEventTimeFinished(part.EventStartTime, part.EventDuration);
+}
 
 /// None for text that cannot be read.
 std::optional<std::chrono::sys_days> DayOf(const std::string& time) {
@@ -27,7 +29,8 @@ WinStreakRocketsEventController::WinStreakRocketsEventController(Object& owner, 
 
 void WinStreakRocketsEventController::OnEnabled() {
     Listen(UIEvents::OnWinStreakRocketsEventStart, this, &WinStreakRocketsEventController::StartCountdown);
-    Listen(UIEvents::OnWinStreakRocketsEventEnd, this, &WinStreakRocketsEventController::ResetWinStreakRocketsEvent);
+    Listen(UIEvents::OnWinStreakRocketsEventEnd, this,
+           &WinStreakRocketsEventController::ResetWinStreakRocketsEvent);
 }
 
 void WinStreakRocketsEventController::OnDisabled() {

@@ -37,7 +37,8 @@ void WinStreakRocketsLeaderboardScreenController::OnEnabled() {
 void WinStreakRocketsLeaderboardScreenController::OnDisabled() {
     // However early it closes, the player has been told.
     if (_part->EventStatus == EventStatus::Failed) {
-        _part->IsSecondPart() ? Rockets().ResetWinStreakRocketsPart2Event() : Rockets().ResetWinStreakRocketsEvent();
+        _part->IsSecondPart() ? Rockets().ResetWinStreakRocketsPart2Event()
+                              : Rockets().ResetWinStreakRocketsEvent();
     }
     RocketsScreen::OnDisabled();
 }

@@ -66,7 +66,8 @@ void Rocket::Stall(Seconds duration) {
 }
 
 void WinStreakRocketsRocketController::Drift() {
-    const Vec2 offset{Random().Float(-kDriftRadius, kDriftRadius), Random().Float(-kDriftRadius, kDriftRadius)};
+    const Vec2 offset{Random().Float(-kDriftRadius, kDriftRadius),
+                      Random().Float(-kDriftRadius, kDriftRadius)};
     _drift = Tweens::MoveLocal(Root(), _startAnchoredPosition + offset, kDriftTime)
                  .SetEase(Ease::InOutSine)
                  .OnComplete([this] { Drift(); });
@@ -84,7 +85,7 @@ RocketFleet::RocketFleet(Vec2 position, const RocketsLook& look) : Widget(At(pos
     for (int i = 0; i < kMaxRivals; ++i) {
         const Vec2 place = RivalPosition(i);
         Widget& row = place.y > -165 ? backRow : frontRow;
-        _rivals.push_back(&row.Add<Rocket>(place, 112, kRivalPictures[i % kRivalPictures.size()]));
+        _rivals.push_back(&row.Add<Rocket>(place, 112, kRivalPictures[i / 2 % kRivalPictures.size()]));
         _rivals.back()->Hide();
         PopsIn(*_rivals.back());
     }

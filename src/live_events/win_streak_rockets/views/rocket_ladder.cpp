@@ -7,7 +7,7 @@
 namespace boltyard {
 namespace {
 
-constexpr float kStepHeight = 270;
+constexpr float kStepHeight = 230;
 // Both margins hold what the screen lays over the ladder's ends.
 constexpr float kAboveTop = 800;
 constexpr float kBelowStart = 600;
@@ -37,7 +37,8 @@ RocketLadder::RocketLadder(const WinStreakRocketsEventDataBase& part, bool shows
     AddMilestone(0, theme::kNavy);
     if (showsHalfwayPrize) {
         AddMilestone(part.HalfwayStep(), theme::kOrange);
-        _world.Add<PrizeIsland>(Vec2(kPrizeX, HeightOf(part.HalfwayStep()) + 30), _look, false, part.HalfReward);
+        _world.Add<PrizeIsland>(Vec2(kPrizeX, HeightOf(part.HalfwayStep()) + 30), _look, false,
+                                part.HalfReward);
     }
     AddMilestone(_stepCount, theme::kOrange);
     _world.Add<PrizeIsland>(Vec2(kPrizeX, HeightOf(_stepCount) + 40), _look, true, part.FullReward);

@@ -30,10 +30,9 @@ Label& AddCoinAmount(Widget& parent, Vec2 position, float size) {
 RocketsStartView::RocketsStartView(Widget& root)
     : _dialog(root.Add<Dialog>(Vec2(940, 1340), "")),
       _eventImage(_dialog.Body.Add<Image>(At(0, 350, 840, 420), "")),
-      _headerImage(_dialog.Panel.Add<Image>(At(-370, 680, 200), "")),
+      _headerImage(_dialog.Panel.Add<Image>(At(-385, 690, 170), "")),
       _partName(_dialog.Body.Add<Badge>(At(0, 140, 340, 84), "", theme::kOrange)),
-      DescriptionText(
-          _dialog.Body.Add<Card>(At(0, -40, 840, 240)).Add<Label>(Fill(36, 20), "", Inked(48))),
+      DescriptionText(_dialog.Body.Add<Card>(At(0, -40, 840, 240)).Add<Label>(Fill(36, 20), "", Inked(48))),
       StartButton(_dialog.Body.Add<TextButton>(At(0, -515, 560, 170), "startButton", "Start")),
       AdStartButton(_dialog.Body.Add<TextButton>(At(0, -515, 560, 170), "adStartButton", "Start")),
       CloseButton(_dialog.Close),
@@ -112,7 +111,8 @@ RocketsWaitingView::RocketsWaitingView(Widget& root)
       CountdownText(_dialog.Body.Add<Counter>(At(10, -400, 440, 110), "icons/clock").Text),
       CloseButton(_dialog.Close) {
     _dialog.Body.Add<Card>(At(0, -130, 840, 200))
-        .Add<Label>(Fill(36, 20), "You reached the top of both parts! The rockets are refuelling.", Inked(48));
+        .Add<Label>(Fill(36, 20), "You reached the top of both parts! The rockets are refuelling.",
+                    Inked(48));
     _dialog.Body.Add<Label>(At(0, -290, 760, 70), "Next launch in", Outlined(52));
 }
 
