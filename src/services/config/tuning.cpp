@@ -1,0 +1,15 @@
+#include "services/config/tuning.h"
+
+namespace boltyard {
+
+Json ConvertToTargetType(const Json& value, const Json& like) {
+    if (like.IsString()) return value.IsNumber() || value.IsBool() ? Json(value.Dump()) : value;
+    if (!like.IsNumber() && !like.IsBool()) return value;
+
+    const Json plain = value.IsString() ? Json::Parse(ToLower(value.AsString())) : value;
+    if (like.IsBool() && plain.IsNumber()) return plain.AsDouble() != 0;
+    if (like.IsNumber() && plain.IsBool()) return plain.AsBool() ? 1 : 0;
+    return plain;
+}
+
+}  // namespace boltyard
