@@ -96,7 +96,7 @@ int RunProgram(Program program, int argc, const char* const* argv,
                        "network on|off, shot FILE.png, state."
                      : "Boltyard, a parking puzzle.",
                  isDriver ? "boltyard-drive" : "boltyard");
-    GameOptions options;
+    GameOptions options{.ReportsFatalErrors = true};
     DeclareOptions(app, program, options);
     try {
         app.parse(argc, argv);

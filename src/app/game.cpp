@@ -22,10 +22,13 @@ Game::Game(const GameOptions& options, const Peripherals& peripherals)
       _preferences(_folder.Path() / "prefs.db", _log),
       _files(ProgramFolder(), _folder.Path(), _log),
       _device(peripherals.Desktop, UsesRemoteService(_settings)),
+      _services(_folder.Path(), _log),
       _engine({peripherals.Clock, _log, _preferences, _files, peripherals.Audio, peripherals.Haptics, _http,
                _device, _font},
               _settings, options.Seed ? *options.Seed : FreshSeed()) {
     _engine.SetWindowSize(options.WindowSize.value_or(kDefaultWindowSize));
+    _services.Provide();
+    if (options.ReportsFatalErrors) _services.Crashes().ReportFatalErrors();
     InstallScenes();
 }
 

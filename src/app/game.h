@@ -5,6 +5,7 @@
 #include "platform/device/system_device.h"
 #include "platform/network/curl_http.h"
 #include "platform/render/free_type_font.h"
+#include "platform/services/embedded_services.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/disk_files.h"
 #include "platform/storage/file_log.h"
@@ -42,6 +43,7 @@ private:
     CurlHttp _http;
     SystemDevice _device;
     FreeTypeFont _font;
+    EmbeddedServices _services;
     boltyard::Engine _engine;
 };
 

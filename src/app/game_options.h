@@ -19,6 +19,8 @@ struct GameOptions {
     std::optional<glm::ivec2> WindowSize;
     bool IsDeveloper = false;
     bool IsVerbose = false;
+    /// Takes over the process's handlers of fatal signals, to leave a crash report.
+    bool ReportsFatalErrors = false;
     /// Without one, every run differs.
     std::optional<std::uint64_t> Seed;
     /// Where a driven game's calendar starts; without one, at the real time.

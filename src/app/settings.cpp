@@ -12,7 +12,14 @@ namespace boltyard {
 namespace {
 
 /// The settings that can put a service behind an address. Pages that are only opened do not count.
-constexpr std::array kServiceAddresses{"remoteConfigSource"};
+constexpr std::array kServiceAddresses{"remoteConfigSource", "countryLookupHost"};
+
+/// Empty where the setting names none. A host without a scheme is reached by https.
+std::string ServiceAddress(const Json& settings, std::string_view name) {
+    const std::string& text = settings[name].AsString();
+    if (text.find("://") != std::string::npos) return text;
+    return name == "countryLookupHost" && !text.empty() ? "https://" + text : "";
+}
 
 std::string_view KindOf(const Json& value) {
     if (value.IsBool()) return "true or false";
@@ -49,9 +56,18 @@ void CheckValues(const Json& settings) {
     if (endScreens != "full" && endScreens != "minimal") {
         throw JsonError(R"(expected "full" or "minimal")", "endScreens");
     }
+    const std::string& adFailure = settings["ads"]["failure"].AsString();
+    if (adFailure != "none" && adFailure != "load" && adFailure != "show") {
+        throw JsonError(R"(expected "none", "load" or "show")", "ads.failure");
+    }
+    // The key becomes part of an address.
+    if (!std::ranges::all_of(settings["countryLookupKey"].AsString(),
+                             [](unsigned char c) { return std::isalnum(c); })) {
+        throw JsonError("expected letters and digits", "countryLookupKey");
+    }
     for (const char* name : kServiceAddresses) {
-        const std::string& source = settings[name].AsString();
-        if (source.find("://") != std::string::npos && ClassifyAddress(source) == AddressKind::Refused) {
+        const std::string address = ServiceAddress(settings, name);
+        if (!address.empty() && ClassifyAddress(address) == AddressKind::Refused) {
             throw JsonError("an address must be https, or http on loopback", name);
         }
     }
@@ -80,7 +96,7 @@ Json LoadSettings(const GameOptions& options) {
 
 bool UsesRemoteService(const Json& settings) {
     return std::ranges::any_of(kServiceAddresses, [&](const char* name) {
-        return ClassifyAddress(settings[name].AsString()) == AddressKind::Remote;
+        return ClassifyAddress(ServiceAddress(settings, name)) == AddressKind::Remote;
     });
 }
 

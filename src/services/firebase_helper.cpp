@@ -23,7 +23,8 @@ struct StartState {
 RemoteConfigManager& Manager() { return Global<StartState>().Manager; }
 
 Task<bool> AreDependenciesAvailable() {
-    const auto check = Answer<DependencyAnswer>([](auto done) { Service<IDependencyCheck>().CheckAndFix(done); });
+    const auto check =
+        Answer<DependencyAnswer>([](auto done) { Service<IDependencyCheck>().CheckAndFix(done); });
     DependencyAnswer answer{.Error = "no answer in time"};
     const bool isInTime = co_await FinishesWithin(kFirebaseTimeout, check);
     if (isInTime) answer = co_await check;

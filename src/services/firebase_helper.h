@@ -19,7 +19,8 @@ public:
     /// The game's one manager; null until the start or its fallback has made it.
     static boltyard::RemoteConfigManager* RemoteConfigManager();
 
-    // The player's entry and A/B group, as events and the settings screen tell them. They may be asked at any time.
+    // The player's entry and A/B group, as events and the settings screen tell them. They may be asked at any
+    // time.
     static std::string RemoteShort();
     static std::string RemoteFull();
     static std::string AbShort();

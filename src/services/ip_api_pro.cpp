@@ -37,8 +37,9 @@ Task<std::optional<IpApiResponse>> IpApiPro::GetAsync(std::chrono::milliseconds 
     const auto host = Setting<std::string>("countryLookupHost");
     if (host.empty() || DataSaver::HasKey(Constants::COUNTRY_INFO_JSON)) co_return std::nullopt;
 
-    const std::string url = fmt::format("{}{}/json/?fields={}&key={}", host.find("://") == host.npos ? "https://" : "",
-                                        host, kFields, Setting<std::string>("countryLookupKey"));
+    const std::string url =
+        fmt::format("{}{}/json/?fields={}&key={}", host.find("://") == host.npos ? "https://" : "", host,
+                    kFields, Setting<std::string>("countryLookupKey"));
     std::optional<IpApiResponse> answer = co_await Ask(url);
     if (!answer) {
         if (delayBetweenTries > 0ms) co_await Delay(delayBetweenTries);

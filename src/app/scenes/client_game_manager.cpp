@@ -4,6 +4,10 @@
 #include "engine/scene/scenes.h"
 #include "foundation/audio/feedback.h"
 #include "foundation/data_accessor.h"
+#include "services/ads/ads_manager.h"
+#include "services/attribution/apps_flyer_manager.h"
+#include "services/firebase_helper.h"
+#include "services/ip_api_pro.h"
 #include "window_kit/scene_ui.h"
 
 namespace boltyard {
@@ -13,6 +17,7 @@ void ClientGameManager::OnStarted() {
     device.SetTargetFrameRate(60);
     device.KeepScreenAwake();
     DataAccessor::Create();
+    IpApiPro::GetAsync(500ms);
 
     if (device.IsNetworkReachable()) {
         GoOnline(false);
@@ -29,11 +34,14 @@ void ClientGameManager::TryRelaunch() {
 
 Routine ClientGameManager::GoOnline(bool isRelaunch) {
     _isGoingOnline = true;
+    AdsManager::Create();
     if (!isRelaunch) LogError("att done for ios");
+    AppsFlyerManager::Instance()->Init();
+    co_await FirebaseHelper::InitializeFirebase();
+
     const int tweens = isRelaunch ? 500 : 1500;
     Tweens::SetCapacity(tweens, tweens);
     Scenes::Load(SceneIndex::Main);
-    co_return;
 }
 
 void NoInternetConnectionButton::OnEnabled() {

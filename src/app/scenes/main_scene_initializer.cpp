@@ -7,6 +7,8 @@
 #include "interface/common_ui.h"
 #include "interface/top_bar/top_bar.h"
 #include "live_events/framework/events_manager.h"
+#include "services/config/remote_config_manager.h"
+#include "services/firebase_helper.h"
 #include "window_kit/hud/hud_icon.h"
 #include "window_kit/windows/window_manager.h"
 
@@ -29,6 +31,9 @@ void MainSceneInitializer::RegisterTypes() {
 }
 
 Routine MainSceneInitializer::Initialize() {
+    constexpr int kFirstReevaluatedLevel = 7;
+    RemoteConfigManager* remoteConfig = FirebaseHelper::RemoteConfigManager();
+    if (remoteConfig && CurrentLevel() >= kFirstReevaluatedLevel) remoteConfig->EvaluateCurrentConfig();
     Raise(UIEvents::OnBannerAdDataRefreshed);
 
     _windowManager->Initialize(*this);

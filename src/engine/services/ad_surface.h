@@ -27,7 +27,8 @@ class IAdSurface {
 public:
     virtual ~IAdSurface() = default;
 
-    /// Covers the game and takes all taps until `HideFullScreen`; `askToClose` runs when the player wants out.
+    /// Covers the game and takes all taps until `HideFullScreen`; `askToClose` runs when the player wants
+    /// out.
     virtual void ShowFullScreen(const AdCreative& creative, std::function<void()> askToClose) = 0;
     /// Shows how long the full-screen ad has yet to run for its reward.
     virtual void ShowCountdown(Seconds left, Seconds whole) = 0;

@@ -13,6 +13,8 @@ public:
     virtual void SetCollectionEnabled(bool isEnabled) = 0;
     /// A fact that every later report carries.
     virtual void SetCustomKey(const std::string& name, const std::string& value) = 0;
+    /// A line for the log that later reports quote.
+    virtual void Log(const std::string& line) = 0;
     /// Reports an error that the game has survived.
     virtual void ReportError(const std::string& message) = 0;
 };

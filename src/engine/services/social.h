@@ -14,7 +14,8 @@ public:
     virtual bool IsInitialized() const = 0;
     /// The app has come to the front.
     virtual void ActivateApp() = 0;
-    virtual void LogAppEvent(const std::string& name, float valueToSum, const EventParameters& parameters) = 0;
+    virtual void LogAppEvent(const std::string& name, float valueToSum,
+                             const EventParameters& parameters) = 0;
 };
 
 }  // namespace boltyard

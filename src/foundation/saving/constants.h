@@ -45,6 +45,7 @@ inline constexpr char HAS_CONVERSION_DATA[] = "HasConversionData";
 // Remote configuration: its keys, its backup file and its sections.
 inline constexpr char REMOTE_CONFIG[] = "RemoteConfig";
 inline constexpr char AB_TEST[] = "ABTest";
+inline constexpr char AB_TEST_KEYS[] = "abtest_keys";
 inline constexpr char WEEKLY_LEAGUE_WITHOUT_WSM[] = "WeeklyLeagueWithoutWSM";
 inline constexpr char REMOTE_CONFIG_VERSION_NUMBER[] = "RemoteConfigVersionNumber";
 inline constexpr char LOCAL_REMOTE_CONFIG_BACKUP[] = "LocalRemoteConfigBackup";

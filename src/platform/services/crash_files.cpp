@@ -50,7 +50,8 @@ std::string DescribeCurrentException() {
 
 }  // namespace
 
-CrashFiles::CrashFiles(std::filesystem::path folder, const FileLog& log) : _folder(std::move(folder)), _log(log) {
+CrashFiles::CrashFiles(std::filesystem::path folder, const FileLog& log)
+    : _folder(std::move(folder)), _log(log) {
     PrepareNextReport();
 }
 
@@ -101,7 +102,9 @@ void CrashFiles::OnTerminate() {
 }
 
 void CrashFiles::PrepareNextReport() {
-    const auto pathOf = [this](int number) { return _folder / fmt::format("{}{:06}.txt", kReportPrefix, number); };
+    const auto pathOf = [this](int number) {
+        return _folder / fmt::format("{}{:06}.txt", kReportPrefix, number);
+    };
 
     std::set<int> numbers;
     std::error_code ignored;

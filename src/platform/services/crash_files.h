@@ -20,6 +20,7 @@ public:
     void SetUserId(const std::string& userId) override { _userId = userId; }
     void SetCollectionEnabled(bool isEnabled) override { _isCollecting = isEnabled; }
     void SetCustomKey(const std::string& name, const std::string& value) override { _keys[name] = value; }
+    void Log(const std::string& line) override { LogInfo("[CrashReporter] {}", line); }
     void ReportError(const std::string& message) override;
 
     /// From now on a fatal signal or `std::terminate` leaves a report too. It takes over the handlers of the

@@ -1,8 +1,21 @@
 #include "platform/services/embedded_services.h"
 
 #include "engine/engine.h"
+#include "engine/scene/scenes.h"
 
 namespace boltyard {
+namespace {
+
+/// A fatal error leaves no chance to ask, so the report's key is kept up to date.
+Routine TrackScene() {
+    while (true) {
+        const int index = Scenes::ActiveIndex();
+        Service<ICrashReporter>().SetCustomKey("scene", Scenes::ActiveName());
+        co_await WaitUntil([index] { return Scenes::ActiveIndex() != index; });
+    }
+}
+
+}  // namespace
 
 void EmbeddedServices::Provide() {
     ProvideService<IDependencyCheck>(_remoteConfig);
@@ -15,7 +28,9 @@ void EmbeddedServices::Provide() {
     ProvideService<IReviewService>(_review);
 
     _crashes.SetCustomKey("app_version", ThisMachine().Device.AppVersion());
-    Engine::Current().Faulted.Add([](const std::string& message) { Service<ICrashReporter>().ReportError(message); });
+    TrackScene();
+    Engine::Current().Faulted.Add(
+        [](const std::string& message) { Service<ICrashReporter>().ReportError(message); });
 }
 
 }  // namespace boltyard

@@ -18,7 +18,8 @@ Routine JournalAttribution::AnswerNextFrame() {
         _listener->onConversionDataFail("the setting attribution.fails is on");
     } else {
         const Json& data = settings["conversionData"];
-        _listener->onConversionDataSuccess(data.AsObject().empty() ? R"({"af_status":"Organic"})" : data.Dump());
+        _listener->onConversionDataSuccess(data.AsObject().empty() ? R"({"af_status":"Organic"})"
+                                                                   : data.Dump());
     }
 }
 
@@ -39,7 +40,9 @@ ConversionData JournalAttribution::Parse(const std::string& data) const {
     ConversionData entries;
     try {
         for (const Json object = Json::Parse(data); const auto& [key, value] : object.AsObject()) {
-            entries.emplace_back(key, value.IsString() ? value.AsString() : value.IsNull() ? "" : value.Dump());
+            entries.emplace_back(key, value.IsString() ? value.AsString()
+                                      : value.IsNull() ? ""
+                                                       : value.Dump());
         }
     } catch (const JsonError& error) {
         LogWarning("[Attribution] The data cannot be read: {}", error.what());
@@ -58,7 +61,8 @@ void JournalSocial::Initialize(std::function<void()> done) {
 
 void JournalSocial::ActivateApp() { _journal.Append("social", "activate_app", {}); }
 
-void JournalSocial::LogAppEvent(const std::string& name, float valueToSum, const EventParameters& parameters) {
+void JournalSocial::LogAppEvent(const std::string& name, float valueToSum,
+                                const EventParameters& parameters) {
     _journal.Append("social", name, parameters, {{"valueToSum", valueToSum}});
 }
 

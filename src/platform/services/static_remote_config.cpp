@@ -40,7 +40,8 @@ void StaticRemoteConfig::Fetch(Done done) {
 }
 
 Routine StaticRemoteConfig::FetchFile(std::string path, Done done) {
-    // Like a server, a file answers no sooner than the attribution service, whose answer decides the targeting.
+    // Like a server, a file answers no sooner than the attribution service, whose answer decides the
+    // targeting.
     co_await NextFrame();
     const auto text = ReadSource(path);
     done(text ? Accept(*text) : fmt::format("cannot read the file \"{}\"", path));
@@ -50,7 +51,8 @@ void StaticRemoteConfig::FetchAddress(const std::string& url, Done done) {
     const Seconds timeout = _settings.FetchTimeout > 0s ? _settings.FetchTimeout : kDefaultFetchTimeout;
     ThisMachine().Http.Get(url, timeout, [this, done = std::move(done)](const HttpResponse& response) {
         if (response.IsSuccess()) return done(Accept(response.Body));
-        done(response.Error.empty() ? fmt::format("the server answered {}", response.Status) : response.Error);
+        done(response.Error.empty() ? fmt::format("the server answered {}", response.Status)
+                                    : response.Error);
     });
 }
 

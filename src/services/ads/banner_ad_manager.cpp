@@ -17,7 +17,8 @@ BannerAdManager::BannerAdManager(IBannerAds& banner, const std::string& unitId) 
 
 void BannerAdManager::RefreshBannerAd() {
     const BannerAdRemoteConfigData& rules = GameData().BannerAdSo.BannerAdRemoteConfigData;
-    if (NoAdsOfferSo::GetNoAdsAmount() <= 0 && rules.IsEnabled != 0 && CurrentLevel() >= rules.FirstShowLevel) {
+    if (NoAdsOfferSo::GetNoAdsAmount() <= 0 && rules.IsEnabled != 0 &&
+        CurrentLevel() >= rules.FirstShowLevel) {
         _banner.Show();
     } else {
         _banner.Hide();

@@ -42,7 +42,8 @@ Routine FullScreenAdLoader::RetryLater() {
     Load();
 }
 
-RewardedAdsManager::RewardedAdsManager(IFullScreenAds& ads, std::string unitId, std::function<void()> onRewarded)
+RewardedAdsManager::RewardedAdsManager(IFullScreenAds& ads, std::string unitId,
+                                       std::function<void()> onRewarded)
     : _ads(ads), _loader(ads, std::move(unitId), "Rewarded"), _onRewarded(std::move(onRewarded)) {
     ads.Displayed.Add([this] { ReportRewardedImpression(_loader.LoadedAdInfo(), _shownFor); });
     ads.RewardReceived.Add([this] { Reward(); });

@@ -20,7 +20,11 @@ EventBuilder BeginImpression(const AdInfo& ad) {
 }
 
 EventBuilder BeginRevenueExtras(const AdInfo& ad, const std::string& type, const std::string& placement) {
-    return EventBuilder().Text("country", "").Text("ad_unit", ad.AdUnitIdentifier).Text("ad_type", type).Text("placement", placement);
+    return EventBuilder()
+        .Text("country", "")
+        .Text("ad_unit", ad.AdUnitIdentifier)
+        .Text("ad_type", type)
+        .Text("placement", placement);
 }
 
 EventBuilder& AddRequest(EventBuilder&& event, AdTriggerPoint triggerPoint) {
@@ -33,10 +37,13 @@ void Report(const AdInfo& ad, EventBuilder& impression, const EventBuilder& reve
     // Attribution takes texts only.
     EventParameters extras = revenueExtras.Parameters();
     for (EventParameter& extra : extras) {
-        if (const auto* number = std::get_if<std::int64_t>(&extra.Value)) extra.Value = std::to_string(*number);
+        if (const auto* number = std::get_if<std::int64_t>(&extra.Value))
+            extra.Value = std::to_string(*number);
     }
-    Service<IAttribution>().LogAdRevenue({ad.NetworkName, Service<IAdMediation>().PlatformId(), kCurrency, ad.Revenue}, extras);
-    Service<ISocial>().LogAppEvent("AdImpression", static_cast<float>(ad.Revenue), {{"fb_currency", kCurrency}});
+    Service<IAttribution>().LogAdRevenue(
+        {ad.NetworkName, Service<IAdMediation>().PlatformId(), kCurrency, ad.Revenue}, extras);
+    Service<ISocial>().LogAppEvent("AdImpression", static_cast<float>(ad.Revenue),
+                                   {{"fb_currency", kCurrency}});
 }
 
 }  // namespace

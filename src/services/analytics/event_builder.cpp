@@ -63,6 +63,8 @@ EventBuilder& EventBuilder::PreviousAttempt() {
                                             progress.GetPreviousLevelAttemptDetailsAnalyticsData());
 }
 
-void EventBuilder::Send(const std::string& event) const { Service<IAnalytics>().LogEvent(event, _parameters); }
+void EventBuilder::Send(const std::string& event) const {
+    Service<IAnalytics>().LogEvent(event, _parameters);
+}
 
 }  // namespace boltyard

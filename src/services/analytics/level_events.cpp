@@ -21,7 +21,9 @@ void AddDurations(EventBuilder& event, float levelDuration, float gameplayDurati
 }
 
 void AddOutcome(EventBuilder& event, int completedCount, const std::string& levelEndType, bool isWon) {
-    event.Whole("completed_element_count", completedCount).Text("level_end_type", levelEndType).Whole("is_success", isWon);
+    event.Whole("completed_element_count", completedCount)
+        .Text("level_end_type", levelEndType)
+        .Whole("is_success", isWon);
 }
 
 // Each ends an event whose head is given.
@@ -64,7 +66,8 @@ void FirebaseEventSender::SendLevelEndEvent(bool isWon, const std::string& level
 }
 
 void FirebaseEventSender::SendLevelMoveSequenceEvent(bool isWon, const std::string& levelEndType) {
-    SendMoveSequence(EventBuilder().Level().Attempt().UserAndTarget().Standing().PreviousAttempt(), isWon, levelEndType);
+    SendMoveSequence(EventBuilder().Level().Attempt().UserAndTarget().Standing().PreviousAttempt(), isWon,
+                     levelEndType);
 }
 
 void FirebaseEventSender::SendMinimalLevelStartEvent(const std::string& trigger) {
@@ -73,8 +76,8 @@ void FirebaseEventSender::SendMinimalLevelStartEvent(const std::string& trigger)
 
 void FirebaseEventSender::SendMinimalLevelEndEvents(bool isWon, float levelDuration, float gameplayDuration) {
     const std::string levelEndType = isWon ? LevelEndType::Success : LevelEndType::NoSpace;
-    SendLevelEnd(EventBuilder().Level().Attempt().Limits().UserAndTarget().FullAssignments(), isWon, levelEndType,
-                 levelDuration, gameplayDuration);
+    SendLevelEnd(EventBuilder().Level().Attempt().Limits().UserAndTarget().FullAssignments(), isWon,
+                 levelEndType, levelDuration, gameplayDuration);
     SendMoveSequence(EventBuilder().Level().Attempt().UserAndTarget().FullAssignments(), isWon, levelEndType);
 }
 

@@ -28,7 +28,8 @@ std::optional<std::string> Find(const ConversionData& data, std::string_view key
 void Report(const ConversionData& data) {
     EventParameters parameters;
     for (const auto& [key, value] : data) {
-        if (!key.empty() && key.size() <= kMaxParameterName && !value.empty()) parameters.push_back({key, value});
+        if (!key.empty() && key.size() <= kMaxParameterName && !value.empty())
+            parameters.push_back({key, value});
     }
     Service<IAnalytics>().LogEvent("apps_flyer_conversion_data", parameters);
 }

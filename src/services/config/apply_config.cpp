@@ -28,14 +28,16 @@ struct SectionMember {
 
 /// Whether there is a section to apply.
 bool IsPresent(std::string_view name, const Json& section) {
-    if (!section.IsNull() && !section.IsObject()) LogWarning("[RemoteConfig] Ignoring {}: expected an object", name);
+    if (!section.IsNull() && !section.IsObject())
+        LogWarning("[RemoteConfig] Ignoring {}: expected an object", name);
     return section.IsObject();
 }
 
 /// A number or flag that the section leaves out becomes 0 or false; a list keeps its live value. Without
 /// `members`, the section has those of the record.
 template <class Record>
-void Apply(std::string_view name, const Json& section, Record& live, std::vector<SectionMember> members = {}) {
+void Apply(std::string_view name, const Json& section, Record& live,
+           std::vector<SectionMember> members = {}) {
     if (!IsPresent(name, section)) return;
     const Json current = ToJson(live);
     if (members.empty()) {
@@ -56,10 +58,14 @@ void Apply(std::string_view name, const Json& section, Record& live, std::vector
 }
 
 void ApplyEvents(const AllConfig& config, LocalGameData& data) {
-    const std::vector<SectionMember> rocketsMembers{"IsEnabled",         "UnlockLevel",
-                                                    "EnterWithAdLevel",  "EventDuration",
-                                                    "TotalBotAmount",    "TargetLevelAmount",
-                                                    "FullReward",        {"HalfReward", "HalfwayReward"},
+    const std::vector<SectionMember> rocketsMembers{"IsEnabled",
+                                                    "UnlockLevel",
+                                                    "EnterWithAdLevel",
+                                                    "EventDuration",
+                                                    "TotalBotAmount",
+                                                    "TargetLevelAmount",
+                                                    "FullReward",
+                                                    {"HalfReward", "HalfwayReward"},
                                                     "WinStreakRocketEliminationDatas"};
     EventsSo& events = data.EventsSo;
     Apply("LevelRaceEventRemoteConfig", config.LevelRaceEventRemoteConfig, events.LevelRaceEventData);
@@ -80,7 +86,8 @@ void ApplyOffersAndAds(const AllConfig& config, LocalGameData& data) {
     Apply("CoinPacksRemoteConfig", config.CoinPacksRemoteConfig, data.CoinPackSo);
     Apply("InterstitialAdRemoteConfig", config.InterstitialAdRemoteConfig, data.InterstitialAdSo);
     if (const Json& banner = config.BannerAdRemoteConfig; IsPresent("BannerAdRemoteConfig", banner)) {
-        Apply("BannerAdRemoteConfigData", banner["BannerAdRemoteConfigData"], data.BannerAdSo.BannerAdRemoteConfigData);
+        Apply("BannerAdRemoteConfigData", banner["BannerAdRemoteConfigData"],
+              data.BannerAdSo.BannerAdRemoteConfigData);
         Raise(UIEvents::OnBannerAdDataRefreshed);
     }
     if (const Json& ego = config.EgoScreenRemoteConfig; IsPresent("EgoScreenRemoteConfig", ego)) {

@@ -11,7 +11,9 @@ namespace {
 
 using namespace Constants;
 
-bool IsKept(const std::string& key) { return key == REMOTE_CONFIG || key == AB_TEST || key == WEEKLY_LEAGUE_WITHOUT_WSM; }
+bool IsKept(const std::string& key) {
+    return key == REMOTE_CONFIG || key == AB_TEST || key == WEEKLY_LEAGUE_WITHOUT_WSM;
+}
 
 /// Throws `JsonError`.
 ConfigBackup Parse(const Json& texts) {
@@ -44,7 +46,8 @@ bool HasReadableFile() {
 
 /// Throws `JsonError`.
 int GetRemoteConfigVersionFromFirebase(const RemoteValues& fetched) {
-    const auto value = std::ranges::find(fetched, REMOTE_CONFIG_VERSION_NUMBER, &RemoteValues::value_type::first);
+    const auto value =
+        std::ranges::find(fetched, REMOTE_CONFIG_VERSION_NUMBER, &RemoteValues::value_type::first);
     const auto version = value == fetched.end() ? 0 : ParseInt(value->second);
     if (!version) throw JsonError("expected a whole number", REMOTE_CONFIG_VERSION_NUMBER);
     return *version;
@@ -92,6 +95,8 @@ std::optional<ConfigBackup> ConfigBackup::LoadConfigFromLocal() {
     return backup;
 }
 
-int ConfigBackup::GetRemoteConfigVersionFromPref() { return DataSaver::GetData(REMOTE_CONFIG_VERSION_NUMBER, 0); }
+int ConfigBackup::GetRemoteConfigVersionFromPref() {
+    return DataSaver::GetData(REMOTE_CONFIG_VERSION_NUMBER, 0);
+}
 
 }  // namespace boltyard

@@ -12,8 +12,8 @@ struct ConfigBackup {
     std::optional<RemoteConfigRootModel> Entries;
     std::optional<ABRootModel> Tests;
 
-    /// Takes the fetched values if their version is new, or if there is no readable file. Values that cannot be
-    /// read are logged and change nothing.
+    /// Takes the fetched values if their version is new, or if there is no readable file. Values that cannot
+    /// be read are logged and change nothing.
     static void Refresh(const RemoteValues& fetched);
     /// None, and a line in the log, when the file is missing or cannot be read.
     static std::optional<ConfigBackup> LoadConfigFromLocal();

@@ -19,7 +19,8 @@ constexpr int kRemoteConfigUnlockLevel = 5;
 
 /// Waits for a call for at most `limit`. A failure that comes later than that is of no interest.
 Task<bool> CallWithin(Seconds limit, void (IRemoteConfigService::*call)(IRemoteConfigService::Done)) {
-    const auto answer = Answer<std::string>([call](auto done) { (Service<IRemoteConfigService>().*call)(done); });
+    const auto answer =
+        Answer<std::string>([call](auto done) { (Service<IRemoteConfigService>().*call)(done); });
     const bool isInTime = co_await FinishesWithin(limit, answer);
     if (!isInTime) co_return false;
     const std::string error = co_await answer;
@@ -40,7 +41,8 @@ Task<bool> FetchAndActivate() {
 std::vector<std::shared_ptr<const RemoteConfigEntry>> SortRemoteConfigEntriesByPriority(
     const std::vector<RemoteConfigEntry>& entries) {
     std::vector<std::shared_ptr<const RemoteConfigEntry>> sorted;
-    for (const RemoteConfigEntry& entry : entries) sorted.push_back(std::make_shared<RemoteConfigEntry>(entry));
+    for (const RemoteConfigEntry& entry : entries)
+        sorted.push_back(std::make_shared<RemoteConfigEntry>(entry));
     std::ranges::stable_sort(sorted, std::greater(), &RemoteConfigEntry::Priority);
     return sorted;
 }
@@ -84,7 +86,8 @@ void RemoteConfigManager::LoadConfigFromPref() {
     if (!backup) return LogWarning("No local remote config found.");
     if (backup->Entries) {
         _entries.reset();
-        if (const auto& entries = backup->Entries->RemoteConfig) _entries = SortRemoteConfigEntriesByPriority(*entries);
+        if (const auto& entries = backup->Entries->RemoteConfig)
+            _entries = SortRemoteConfigEntriesByPriority(*entries);
         LogWarning("RemoteConfigRootModel loaded.");
     }
     if (backup->Tests) {
@@ -165,7 +168,8 @@ void RemoteConfigManager::EvaluateAB() {
 
 std::string RemoteConfigManager::GetCurrentConfigAnalyticsData() const {
     if (!_currentConfigEntry) return kNoAssignment;
-    return fmt::format("1:{}:{}", ConfigBackup::GetRemoteConfigVersionFromPref(), GetConfigIdAndConfigPriority());
+    return fmt::format("1:{}:{}", ConfigBackup::GetRemoteConfigVersionFromPref(),
+                       GetConfigIdAndConfigPriority());
 }
 
 std::string RemoteConfigManager::GetConfigVersionAndConfigId() const {

@@ -39,7 +39,9 @@ bool IsSkipped(const TargetFilters::List& list, std::string_view name, std::stri
     return !list || list->empty();
 }
 
-bool Holds(const TargetFilters::List& list, const std::string& value) { return std::ranges::count(*list, value) > 0; }
+bool Holds(const TargetFilters::List& list, const std::string& value) {
+    return std::ranges::count(*list, value) > 0;
+}
 
 void LogMismatch(const TargetFilters::List& list, std::string_view name, const std::string& value) {
     LogError("user {}: {}", name, value);

@@ -39,9 +39,9 @@ void CheckRockets(const WinStreakRocketsEventDataBase& changed, const WinStreakR
     for (const auto& rule : changed.WinStreakRocketEliminationDatas) {
         Require(rule.MinPercentage <= 1 && rule.MaxPercentage <= 1, "the percentages are fractions of 1");
     }
-    for (const auto picture : {&Data::StartScreenHeaderImage, &Data::StartScreenEventImage,
-                               &Data::LeaderboardTitleTextImage, &Data::LeaderboardTitleBackgroundImage,
-                               &Data::LeaderboardBackgroundImage}) {
+    for (const auto picture :
+         {&Data::StartScreenHeaderImage, &Data::StartScreenEventImage, &Data::LeaderboardTitleTextImage,
+          &Data::LeaderboardTitleBackgroundImage, &Data::LeaderboardBackgroundImage}) {
         Require(changed.*picture == live.*picture || IsPicture(changed.*picture), "there is no such picture");
     }
 }
@@ -79,10 +79,13 @@ void CheckRules(const LevelRaceEventData& changed, const LevelRaceEventData& liv
     CheckTime(changed.EventStartTime, live.EventStartTime);
     CheckRange("BotAmount", changed.BotAmount, 0, kMaxRaceBots);
     CheckRange("BotPowerRepeatAmount", changed.BotPowerRepeatAmount, 0, kMaxScheduleRepeats);
-    Require(std::min(std::ssize(changed.BotPowersBefore), std::ssize(changed.BotPowersAfter)) >= changed.BotAmount,
+    Require(std::min(std::ssize(changed.BotPowersBefore), std::ssize(changed.BotPowersAfter)) >=
+                changed.BotAmount,
             "BotPowersBefore and BotPowersAfter need a group for each bot");
-    Require(changed.Rewards.size() >= kRacePrizePlaces, "Rewards needs a group for each of the first three places");
-    Require(changed.BotPowers.size() >= live.BotPowers.size() && changed.BotNames.size() >= live.BotNames.size() &&
+    Require(changed.Rewards.size() >= kRacePrizePlaces,
+            "Rewards needs a group for each of the first three places");
+    Require(changed.BotPowers.size() >= live.BotPowers.size() &&
+                changed.BotNames.size() >= live.BotNames.size() &&
                 changed.BotProfilePictures.size() >= live.BotProfilePictures.size() &&
                 changed.BotProfileFrames.size() >= live.BotProfileFrames.size(),
             "the running race needs an entry for each of its bots");
@@ -103,7 +106,8 @@ void CheckRules(const EgoScreenData& changed, const EgoScreenData&) {
                                 &changed.BuyEgoWithCoinRewardsAfterUnlock, &changed.BuyEgoWithAdRewards}) {
         // A continue that gives nothing would return the player to a level that is still lost.
         CheckRange("the number of rewards", rewards->size(), 1, kMaxContinueRewards);
-        for (const EgoReward& reward : *rewards) CheckRange("RewardAmount", reward.RewardAmount, 1, kMaxContinueRewards);
+        for (const EgoReward& reward : *rewards)
+            CheckRange("RewardAmount", reward.RewardAmount, 1, kMaxContinueRewards);
     }
 }
 

@@ -95,7 +95,8 @@ MediationDebuggerView::MediationDebuggerView(const std::vector<AdDebugSection>& 
     for (const AdDebugSection& section : sections) {
         const float height = kTitleHeight + kFactHeight * section.Facts.size() + 20;
         Card& card = list.Content.Add<Card>(Sized(880, height));
-        card.Add<Label>(At(0, -52, 800, 70).From(Anchor::Top), section.Title, Inked(52).Colored(theme::kPurple).Left());
+        card.Add<Label>(At(0, -52, 800, 70).From(Anchor::Top), section.Title,
+                        Inked(52).Colored(theme::kPurple).Left());
         for (float y = -kTitleHeight - kFactHeight / 2; const auto& [name, value] : section.Facts) {
             card.Add<Label>(At(-250, y, 300, kFactHeight).From(Anchor::Top), name, Inked(38).Left());
             card.Add<Label>(At(150, y, 500, kFactHeight).From(Anchor::Top), value,
