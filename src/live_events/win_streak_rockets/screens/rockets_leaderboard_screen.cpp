@@ -55,6 +55,7 @@ int WinStreakRocketsLeaderboardScreenController::Rivals() const {
 std::string WinStreakRocketsLeaderboardScreenController::Hint() const {
     if (_part->EventStatus == EventStatus::Failed) return "Your streak is over. Start again!";
     if (_part->IsAtTop()) return "You made it to the top!";
+    if (_part->IsAtPrize() && _part->ShouldPlaySuccessAnimation) return "You are halfway there!";
     const bool isBelowHalfway = _part->UserProgress < _part->HalfwayStep();
     const int wins = (isBelowHalfway ? _part->HalfwayStep() : _part->StepCount()) - _part->UserProgress;
     return fmt::format("Win {} {} to share the {} Prize.\nLose a level and you fall!", wins,

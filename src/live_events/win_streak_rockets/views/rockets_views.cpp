@@ -92,6 +92,7 @@ RocketsCongratsView::RocketsCongratsView(Widget& root)
       _confetti(root.Add<Particles>(At(0, 350, 400, 100), ConfettiStyle())) {
     _sheet.HasHighlight = false;
     _sheet.Add<Label>(At(0, -72, 700, 60), "Your share", Outlined(48));
+    TitleText.SetAsLastSibling();
     PopsIn(TitleText);
     PopsIn(_treasure, 0.1s);
     PopsIn(_sheet, 0.2s);
