@@ -1,0 +1,37 @@
+#pragma once
+
+#include "interface/profile/profile_view.h"
+#include "window_kit/windows/window.h"
+
+namespace boltyard {
+
+/// Fills its grid with a button for each choice, and saves the one that is tapped.
+class SelectionGridController : public Controller {
+protected:
+    SelectionGridController(Widget& grid, const std::string& buttonName, const std::vector<Sprite>& choices,
+                            const Sprite& selected);
+
+private:
+    virtual void Save(const Sprite& choice) = 0;
+    void Mark(const Sprite& choice);
+
+    std::vector<SelectionButton*> _buttons;
+};
+
+class ProfilePictureGridController : public SelectionGridController {
+public:
+    explicit ProfilePictureGridController(Widget& grid);
+
+private:
+    void Save(const Sprite& choice) override;
+};
+
+class ProfileFrameGridController : public SelectionGridController {
+public:
+    explicit ProfileFrameGridController(Widget& grid);
+
+private:
+    void Save(const Sprite& choice) override;
+};
+
+}  // namespace boltyard

@@ -1,0 +1,56 @@
+#include "interface/profile/profile_view.h"
+
+namespace boltyard {
+namespace {
+
+const Place kSheet = At(0, -290, 880, 740);
+
+Dialog& AddFrame(Widget& root) {
+    Dialog& dialog = root.Add<Dialog>(Vec2(960, 1420), "Profile");
+    dialog.Body.Add<Card>(At(0, 440, 880, 330));
+    dialog.Body.Add<Label>(At(80, 530, 400, 60), "Your name", Inked(44).Left());
+    dialog.Body.Add<Box>(At(80, 420, 420, 120), theme::kInk, 34).Add<Box>(Fill(5), kWhite, 29);
+    dialog.Body.Add<Card>(kSheet);
+    return dialog;
+}
+
+}  // namespace
+
+SelectionButton::SelectionButton(std::string name, Sprite choice)
+    : PressButton(At(0, 0, 196), std::move(name)),
+      Choice(std::move(choice)),
+      _greenFrame(Body.Add<Box>(Fill(-4), theme::kGreen, 52)),
+      _tick(Body.Add<Image>(At(68, -68, 80), "icons/check")) {
+    Body.Add<Box>(Fill(20), theme::kSand, 34);
+    Body.Add<Image>(Fill(8), Choice);
+    _tick.SetAsLastSibling();
+}
+
+void SelectionButton::SetMarked(bool isMarked) {
+    _greenFrame.SetActive(isMarked);
+    _tick.SetActive(isMarked);
+}
+
+ProfileTab::ProfileTab(Widget& body, float x, std::string buttonName, std::string title)
+    : TabButton(body.Add<TextButton>(At(x, 176, 428, 136), std::move(buttonName), std::move(title))),
+      Area(body.Add<ScrollView>(kSheet)),
+      Choices(Area.Content.Add<Grid>(Sized(kSheet.Size.x, 0), 4, 16)) {
+    Area.Content.Padding = 50;
+    Choices.FitsContent = true;
+}
+
+void ProfileTab::SetOpen(bool isOpen) {
+    TabButton.Plate.Tint = isOpen ? theme::kGold : theme::kNavy;
+    Area.SetActive(isOpen);
+}
+
+ProfileView::ProfileView(Widget& root)
+    : Frame(AddFrame(root)),
+      Face(Frame.Body.Add<Portrait>(At(-285, 443, 270))),
+      UsernameInputField(Frame.Body.Add<TextField>(At(80, 420, 420, 120), "usernameInputField", Inked(54))),
+      EditUsernameButton(
+          Frame.Body.Add<IconButton>(At(364, 420, 116), "editUsernameButton", "icons/pencil", theme::kGreen)),
+      Icons(Frame.Body, -226, "iconsTabButton", "Picture"),
+      Frames(Frame.Body, 226, "framesTabButton", "Frame") {}
+
+}  // namespace boltyard

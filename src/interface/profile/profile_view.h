@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/ui/controls/text_field.h"
+#include "window_kit/kit.h"
+
+namespace boltyard {
+
+/// A picture or a frame to choose, with a mark while it is the chosen one.
+class SelectionButton : public PressButton {
+public:
+    SelectionButton(std::string name, Sprite choice);
+
+    void SetMarked(bool isMarked);
+
+    const Sprite Choice;
+
+private:
+    Widget& _greenFrame;
+    Widget& _tick;
+};
+
+/// A tab's button and the scrolling grid that it shows.
+struct ProfileTab {
+    ProfileTab(Widget& body, float x, std::string buttonName, std::string title);
+
+    void SetOpen(bool isOpen);
+
+    TextButton& TabButton;
+    ScrollView& Area;
+    Grid& Choices;
+};
+
+struct ProfileView {
+    explicit ProfileView(Widget& root);
+
+    Dialog& Frame;
+    Portrait& Face;
+    TextField& UsernameInputField;
+    IconButton& EditUsernameButton;
+    ProfileTab Icons;
+    ProfileTab Frames;
+};
+
+}  // namespace boltyard

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "interface/settings/settings_buttons.h"
+#include "window_kit/kit.h"
+
+namespace boltyard {
+
+struct SettingsView {
+    explicit SettingsView(Widget& root);
+
+    Dialog& Frame;
+    SwitchButton& Sound;
+    SwitchButton& Haptics;
+    Button& PrivacyPolicy;
+    Button& TermsOfUse;
+    Button& TermsAndPrivacy;
+    // Unseen targets for the hidden gestures, on the title and on the version line.
+    Button& TitleArea;
+    Button& VersionArea;
+    Label& VersionText;
+    // Under the panel; they start hidden.
+    Label& RemoteText;
+    Label& AbText;
+};
+
+/// The game's own terms and privacy notice.
+Dialog& AddTermsAndPrivacyDialog(Widget& root);
+
+}  // namespace boltyard
