@@ -8,6 +8,9 @@
 #include "engine/engine.h"
 #include "platform/storage/sqlite_preferences.h"
 #include "support/fake_machine.h"
+#include "engine/scene/scenes.h"
+#include "foundation/data_accessor.h"
+#include "foundation/records/force_open_levels.h"
 
 namespace boltyard {
 namespace {
@@ -24,6 +27,22 @@ std::string DescribeButton(const std::string& name, const std::string& window) {
     return fmt::format("the button {}{}{}", name, window.empty() ? "" : " of ", window);
 }
 
+/// Empties the level lists as soon as they are loaded, which is before the first main scene reads them.
+class PromotionsOff : public Component {
+public:
+    using Component::Component;
+
+private:
+    void OnUpdate() override {
+        if (!DataAccessor::Instance()) return;
+        auto& levels = GameData().ForceOpenLevelsData;
+        levels.ForceOpenLevelsDailyReward.clear();
+        levels.ForceOpenLevelsRateUs.clear();
+        levels.ForceOpenLevelsSpecialOfferPopup.clear();
+        Owner().Destroy();
+    }
+};
+
 }  // namespace
 
 GameSession::GameSession(SessionOptions options)
@@ -32,7 +51,8 @@ GameSession::GameSession(SessionOptions options)
                .WindowSize = options.WindowSize,
                .IsDeveloper = options.IsDeveloper,
                .Seed = options.Seed,
-               .Now = ParseDateTime(options.Now).value()} {
+               .Now = ParseDateTime(options.Now).value()},
+      _showsPromotions(options.ShowsPromotions) {
     std::filesystem::create_directory(DataFolder());
     for (const auto& [name, text] : options.DataFiles) _folder.Write("data/" + name, text);
     if (!options.Preferences.empty()) {
@@ -58,6 +78,7 @@ void GameSession::Start() {
                                       [this](HapticType pattern) { Haptics.push_back(pattern); },
                                       [this](const std::string& url) { OpenedUrls.push_back(url); }});
     Engine::Current().Faulted.Add([this](const std::string& message) { _faults.push_back(message); });
+    if (!_showsPromotions) Scenes::KeptRoot().Spawn<PromotionsOff>("PromotionsOff");
 }
 
 void GameSession::End() {

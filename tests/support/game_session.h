@@ -19,6 +19,9 @@ struct SessionOptions {
     std::string Now = "2027-01-04T09:00:00Z";
     glm::ivec2 WindowSize = kDefaultWindowSize;
     bool IsDeveloper = false;
+    /// Whether the shipped level lists open the daily rewards, the rate-us popup and the no-ads popup. They
+    /// would stand in the way of most tests.
+    bool ShowsPromotions = false;
 };
 
 /// The real game, in this process, on a data folder of its own. No frame has run when the constructor
@@ -101,6 +104,7 @@ private:
     TempFolder _folder;
     GameOptions _options;
     std::vector<std::string> _faults;
+    const bool _showsPromotions;
     bool _areFaultsExpected = false;
     std::optional<Driver> _driver;
 };

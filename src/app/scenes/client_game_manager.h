@@ -1,17 +1,17 @@
 #pragma once
 
-#include "window_kit/windows/window.h"
+#include "interface/system/no_internet_screen.h"
 
 namespace boltyard {
 
 /// Starts the game in the launch scene: the data first, then, once there is a network, the services.
-class ClientGameManager : public Component {
+class ClientGameManager : public Component, public IRelauncher {
 public:
     ClientGameManager(Object& owner, Object& noInternetConnectionPopup)
         : Component(owner), _noInternetConnectionPopup(noInternetConnectionPopup) {}
 
     /// Does nothing while offline, or while an earlier try is still under way.
-    void TryRelaunch();
+    void TryRelaunch() override;
     void ShowNoInternetConnectionPopup() { _noInternetConnectionPopup.Show(); }
 
 private:

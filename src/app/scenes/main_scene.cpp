@@ -5,6 +5,7 @@
 #include "interface/top_bar/top_bar.h"
 #include "window_kit/hud/hud_icon.h"
 #include "window_kit/scene_ui.h"
+#include "interface/shop/shop_hud_icons.h"
 
 namespace boltyard {
 
@@ -17,6 +18,8 @@ void BuildMainScene(Object& root) {
     auto& common = canvas.Add<Widget>().Attach<CommonUI>();
     auto& hudIcons = canvas.Add<Widget>().Attach<HudIconsManager>();
     EventsManager& events = AddLiveEvents(root, hudIcons);
+    hudIcons.Add<ShopHudIcon>(HudIconsManager::Side::Right, "shopHudIcon");
+    hudIcons.Add<NoAdsHudIcon>(HudIconsManager::Side::Right, "noAdsHudIcon");
     auto& topBar = canvas.Add<Widget>().Attach<TopBarManager>();
     holder.PlayBtnTransform = common.PlayButton();
     holder.CoinRectTransform = topBar.Coins().Root();

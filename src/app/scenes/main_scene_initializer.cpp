@@ -11,6 +11,7 @@
 #include "services/firebase_helper.h"
 #include "window_kit/hud/hud_icon.h"
 #include "window_kit/windows/window_manager.h"
+#include "interface/force_open.h"
 
 namespace boltyard {
 
@@ -41,6 +42,7 @@ Routine MainSceneInitializer::Initialize() {
     _services.HudIcons.Initialize(*this);
     _services.TopBar.Initialize(*this);
     _services.Common.Initialize(*this);
+    CheckForceOpen(*this);
     Tasks().StartTaskProcess();
 
     // At level 1 this scene is only a stage for the preload.

@@ -4,12 +4,28 @@
 #include "live_events/win_streak_rockets/screens/rockets_screens.h"
 #include "window_kit/rewards/generic_reward_screen.h"
 #include "window_kit/windows/loading_screen.h"
+#include "interface/shop/shop_screen.h"
+#include "interface/shop/no_ads_windows.h"
+#include "interface/daily_rewards/daily_rewards_screen.h"
+#include "interface/profile/profile_screen.h"
+#include "interface/settings/settings_screen.h"
+#include "interface/rate_us/rate_us_popup.h"
+#include "interface/system/no_internet_screen.h"
 
 namespace boltyard {
 
 std::vector<WindowTemplate> WindowList() {
     return {
         MakeWindow<LoadingScreenController>,
+        MakeWindow<ShopScreenController>,
+        MakeWindow<NoAdsScreenController>,
+        MakeWindow<NoAdsPopupController>,
+        MakeWindow<DailyRewardsScreenController>,
+        MakeWindow<ProfileScreenController>,
+        MakeWindow<SettingsScreenController>,
+        MakeWindow<TermsAndPrivacyPopupController>,
+        MakeWindow<RateUsPopupController>,
+        MakeWindow<NoInternetConnectionScreenController>,
         MakeWindow<GenericRewardScreenController>,
         MakeWindow<LevelSuccessScreenController>,
         MakeWindow<WinStreakRocketsStartScreenController>,

@@ -2,6 +2,7 @@
 
 #include "window_kit/kit.h"
 #include "window_kit/windows/shop_window.h"
+#include "interface/settings/settings_buttons.h"
 
 namespace boltyard {
 
@@ -30,6 +31,7 @@ TopBarManager::TopBarManager(Widget& root) : WidgetComponent(root) {
     _coins = &band.Add<Widget>(At(-24, 0, 320, 84)).Attach<CoinDisplayer>(true);
     auto& plus = band.Add<IconButton>(At(156, 0, 88), "coinButton", "icons/plus", theme::kGreen);
     _topBarButtons.push_back(&plus.Attach<CoinButton>());
+    band.Add<IconButton>(At(440, 0, 128), "settingButton", "icons/gear").Attach<SettingsButton>();
 }
 
 void TopBarManager::Initialize(IGameInitializer& gameInitializer) {
