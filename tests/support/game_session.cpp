@@ -6,11 +6,11 @@
 
 #include "engine/data/record.h"
 #include "engine/engine.h"
-#include "platform/storage/sqlite_preferences.h"
-#include "support/fake_machine.h"
 #include "engine/scene/scenes.h"
 #include "foundation/data_accessor.h"
 #include "foundation/records/force_open_levels.h"
+#include "platform/storage/sqlite_preferences.h"
+#include "support/fake_machine.h"
 
 namespace boltyard {
 namespace {

@@ -2,10 +2,10 @@
 #include "app/scenes/scene_list.h"
 #include "foundation/audio/game_music_controller.h"
 #include "interface/common_ui.h"
+#include "interface/shop/shop_hud_icons.h"
 #include "interface/top_bar/top_bar.h"
 #include "window_kit/hud/hud_icon.h"
 #include "window_kit/scene_ui.h"
-#include "interface/shop/shop_hud_icons.h"
 
 namespace boltyard {
 

@@ -5,13 +5,13 @@
 #include "foundation/data_accessor.h"
 #include "foundation/tasks/task_handler.h"
 #include "interface/common_ui.h"
+#include "interface/force_open.h"
 #include "interface/top_bar/top_bar.h"
 #include "live_events/framework/events_manager.h"
 #include "services/config/remote_config_manager.h"
 #include "services/firebase_helper.h"
 #include "window_kit/hud/hud_icon.h"
 #include "window_kit/windows/window_manager.h"
-#include "interface/force_open.h"
 
 namespace boltyard {
 

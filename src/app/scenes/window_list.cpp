@@ -1,16 +1,16 @@
 #include "app/scenes/scene_list.h"
+#include "interface/daily_rewards/daily_rewards_screen.h"
 #include "interface/level_end/level_success_screen.h"
+#include "interface/profile/profile_screen.h"
+#include "interface/rate_us/rate_us_popup.h"
+#include "interface/settings/settings_screen.h"
+#include "interface/shop/no_ads_windows.h"
+#include "interface/shop/shop_screen.h"
+#include "interface/system/no_internet_screen.h"
 #include "live_events/win_streak_rockets/screens/rockets_leaderboard_screen.h"
 #include "live_events/win_streak_rockets/screens/rockets_screens.h"
 #include "window_kit/rewards/generic_reward_screen.h"
 #include "window_kit/windows/loading_screen.h"
-#include "interface/shop/shop_screen.h"
-#include "interface/shop/no_ads_windows.h"
-#include "interface/daily_rewards/daily_rewards_screen.h"
-#include "interface/profile/profile_screen.h"
-#include "interface/settings/settings_screen.h"
-#include "interface/rate_us/rate_us_popup.h"
-#include "interface/system/no_internet_screen.h"
 
 namespace boltyard {
 

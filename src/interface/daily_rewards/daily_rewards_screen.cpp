@@ -68,7 +68,9 @@ void DailyRewardsScreenController::SetUpItems() {
     const int current = FirstUnclaimedDay();
     for (int day = 0; day < kDays; ++day) {
         const bool isClaimed = DataSaver::GetOrCreate(GetDailyRewardDayInfo(day), false);
-        _dailyRewardItems[day]->SetLook(isClaimed ? Look::Claimed : day == current ? Look::Current : Look::Default);
+        _dailyRewardItems[day]->SetLook(isClaimed        ? Look::Claimed
+                                        : day == current ? Look::Current
+                                                         : Look::Default);
     }
 }
 

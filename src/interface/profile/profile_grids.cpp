@@ -10,11 +10,12 @@ ProfilePictureData& Profile() { return GameData().ProfilePictureData; }
 
 }  // namespace
 
-SelectionGridController::SelectionGridController(Widget& grid, const std::string& buttonName,
+SelectionGridController::SelectionGridController(Widget& grid, const ProfileTab& tab,
+                                                 const std::string& buttonName,
                                                  const std::vector<Sprite>& choices, const Sprite& selected)
     : Controller(grid) {
     for (const Sprite& choice : choices) {
-        _buttons.push_back(&grid.Add<SelectionButton>(buttonName, choice));
+        _buttons.push_back(&grid.Add<SelectionButton>(tab.ChoiceSide, buttonName, choice));
         _buttons.back()->Clicked.Add([this, choice] {
             Mark(choice);
             Save(choice);
@@ -27,14 +28,14 @@ void SelectionGridController::Mark(const Sprite& choice) {
     for (SelectionButton* button : _buttons) button->SetMarked(button->Choice == choice);
 }
 
-ProfilePictureGridController::ProfilePictureGridController(Widget& grid)
-    : SelectionGridController(grid, "profilePictureButton", Profile().AvailableProfilePictures,
+ProfilePictureGridController::ProfilePictureGridController(Widget& grid, const ProfileTab& tab)
+    : SelectionGridController(grid, tab, "profilePictureButton", Profile().AvailableProfilePictures,
                               Profile().SelectedProfilePicture) {}
 
 void ProfilePictureGridController::Save(const Sprite& choice) { Profile().UpdateProfilePicture(choice); }
 
-ProfileFrameGridController::ProfileFrameGridController(Widget& grid)
-    : SelectionGridController(grid, "profileFrameButton", Profile().AvailableProfileFrames,
+ProfileFrameGridController::ProfileFrameGridController(Widget& grid, const ProfileTab& tab)
+    : SelectionGridController(grid, tab, "profileFrameButton", Profile().AvailableProfileFrames,
                               Profile().SelectedProfileFrame) {}
 
 void ProfileFrameGridController::Save(const Sprite& choice) { Profile().UpdateProfileFrame(choice); }

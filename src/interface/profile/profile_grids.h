@@ -8,8 +8,8 @@ namespace boltyard {
 /// Fills its grid with a button for each choice, and saves the one that is tapped.
 class SelectionGridController : public Controller {
 protected:
-    SelectionGridController(Widget& grid, const std::string& buttonName, const std::vector<Sprite>& choices,
-                            const Sprite& selected);
+    SelectionGridController(Widget& grid, const ProfileTab& tab, const std::string& buttonName,
+                            const std::vector<Sprite>& choices, const Sprite& selected);
 
 private:
     virtual void Save(const Sprite& choice) = 0;
@@ -20,7 +20,7 @@ private:
 
 class ProfilePictureGridController : public SelectionGridController {
 public:
-    explicit ProfilePictureGridController(Widget& grid);
+    explicit ProfilePictureGridController(Widget& grid, const ProfileTab& tab);
 
 private:
     void Save(const Sprite& choice) override;
@@ -28,7 +28,7 @@ private:
 
 class ProfileFrameGridController : public SelectionGridController {
 public:
-    explicit ProfileFrameGridController(Widget& grid);
+    explicit ProfileFrameGridController(Widget& grid, const ProfileTab& tab);
 
 private:
     void Save(const Sprite& choice) override;

@@ -8,8 +8,8 @@ namespace boltyard {
 ProfileScreenController::ProfileScreenController(Widget& root) : Screen(root), _view(root) {
     _view.Face.Attach<ProfilePictureDisplayer>();
     _view.UsernameInputField.Attach<UsernameDisplayer>(_view.EditUsernameButton);
-    _view.Icons.Choices.Attach<ProfilePictureGridController>();
-    _view.Frames.Choices.Attach<ProfileFrameGridController>();
+    _view.Icons.Choices.Attach<ProfilePictureGridController>(_view.Icons);
+    _view.Frames.Choices.Attach<ProfileFrameGridController>(_view.Frames);
 }
 
 void ProfileScreenController::OnEnabled() {

@@ -3,6 +3,7 @@
 namespace boltyard {
 namespace {
 
+constexpr float kGap = 16;
 const Place kSheet = At(0, -290, 880, 740);
 
 Dialog& AddFrame(Widget& root) {
@@ -16,12 +17,12 @@ Dialog& AddFrame(Widget& root) {
 
 }  // namespace
 
-SelectionButton::SelectionButton(std::string name, Sprite choice)
-    : PressButton(At(0, 0, 196), std::move(name)),
+SelectionButton::SelectionButton(float side, std::string name, Sprite choice)
+    : PressButton(At(0, 0, side), std::move(name)),
       Choice(std::move(choice)),
-      _greenFrame(Body.Add<Box>(Fill(-4), theme::kGreen, 52)),
-      _tick(Body.Add<Image>(At(68, -68, 80), "icons/check")) {
-    Body.Add<Box>(Fill(20), theme::kSand, 34);
+      _greenFrame(Body.Add<Box>(Fill(-4), theme::kGreen, side * 0.26f)),
+      _tick(Body.Add<Image>(At(side * 0.35f, side * -0.35f, 80), "icons/check")) {
+    Body.Add<Box>(Fill(side * 0.1f), theme::kSand, side * 0.17f);
     Body.Add<Image>(Fill(8), Choice);
     _tick.SetAsLastSibling();
 }
@@ -31,10 +32,11 @@ void SelectionButton::SetMarked(bool isMarked) {
     _tick.SetActive(isMarked);
 }
 
-ProfileTab::ProfileTab(Widget& body, float x, std::string buttonName, std::string title)
+ProfileTab::ProfileTab(Widget& body, float x, std::string buttonName, std::string title, int columns)
     : TabButton(body.Add<TextButton>(At(x, 176, 428, 136), std::move(buttonName), std::move(title))),
       Area(body.Add<ScrollView>(kSheet)),
-      Choices(Area.Content.Add<Grid>(Sized(kSheet.Size.x, 0), 4, 16)) {
+      Choices(Area.Content.Add<Grid>(Sized(kSheet.Size.x, 0), columns, kGap)),
+      ChoiceSide((kSheet.Size.x - 2 * kGap) / columns - kGap) {
     Area.Content.Padding = 50;
     Choices.FitsContent = true;
 }
@@ -50,7 +52,7 @@ ProfileView::ProfileView(Widget& root)
       UsernameInputField(Frame.Body.Add<TextField>(At(80, 420, 420, 120), "usernameInputField", Inked(54))),
       EditUsernameButton(
           Frame.Body.Add<IconButton>(At(364, 420, 116), "editUsernameButton", "icons/pencil", theme::kGreen)),
-      Icons(Frame.Body, -226, "iconsTabButton", "Picture"),
-      Frames(Frame.Body, 226, "framesTabButton", "Frame") {}
+      Icons(Frame.Body, -226, "iconsTabButton", "Picture", 4),
+      Frames(Frame.Body, 226, "framesTabButton", "Frame", 3) {}
 
 }  // namespace boltyard

@@ -8,7 +8,7 @@ namespace boltyard {
 /// A picture or a frame to choose, with a mark while it is the chosen one.
 class SelectionButton : public PressButton {
 public:
-    SelectionButton(std::string name, Sprite choice);
+    SelectionButton(float side, std::string name, Sprite choice);
 
     void SetMarked(bool isMarked);
 
@@ -21,13 +21,14 @@ private:
 
 /// A tab's button and the scrolling grid that it shows.
 struct ProfileTab {
-    ProfileTab(Widget& body, float x, std::string buttonName, std::string title);
+    ProfileTab(Widget& body, float x, std::string buttonName, std::string title, int columns);
 
     void SetOpen(bool isOpen);
 
     TextButton& TabButton;
     ScrollView& Area;
     Grid& Choices;
+    const float ChoiceSide;
 };
 
 struct ProfileView {

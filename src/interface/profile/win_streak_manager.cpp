@@ -33,7 +33,8 @@ void WinStreakManager::Save(int winStreak) {
 
 void WinStreakManager::Refresh() {
     // Each win fills a whole percentage; halves round to the even one.
-    const double fill = _winStreak < _maxWinStreak ? std::nearbyint(100.0 / _maxWinStreak) / 100 * _winStreak : 1;
+    const double fill =
+        _winStreak < _maxWinStreak ? std::nearbyint(100.0 / _maxWinStreak) / 100 * _winStreak : 1;
     Tweens::Kill(*this);
     Tweens::Value(*this, _bar.Value, fill, 0.2s, [this](double value) { _bar.Value = value; });
     _bar.Text.SetText(fmt::format("Win Streak: {}", _winStreak));

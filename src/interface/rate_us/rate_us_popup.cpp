@@ -15,7 +15,8 @@ const char* SuccessText(const ReviewAnswer& answer) { return answer.IsSuccessful
 
 Routine RunReviewFlow() {
     IReviewService& store = Service<IReviewService>();
-    const ReviewAnswer request = co_await Answer<ReviewAnswer>([&](auto done) { store.RequestReviewFlow(done); });
+    const ReviewAnswer request =
+        co_await Answer<ReviewAnswer>([&](auto done) { store.RequestReviewFlow(done); });
     LogWarning("is rate us successful: {}", SuccessText(request));
     LogWarning("request flow operation error code: {}", EnumName(request.Error));
     if (!request.IsSuccessful()) co_return;

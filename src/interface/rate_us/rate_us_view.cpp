@@ -13,8 +13,9 @@ RateUsView::RateUsView(Widget& root) : Frame(root.Add<Dialog>(Vec2(940, 1040), "
     card.Add<Label>(At(0, -150, 780, 90), "Enjoying Boltyard?", Inked(68));
     card.Add<Label>(At(0, -230, 780, 70), "Tap a star to tell us!", Inked(46));
 
-    Box& tray = Frame.Body.Add<Box>(At(0, -345, 850, 220), theme::kInk.WithAlpha(0.55f), 48);
-    for (int place = -2; place <= 2; ++place) StarButtons.push_back(&tray.Add<StarButton>(At(place * 162, 0, 150)));
+    Card& tray = Frame.Body.Add<Card>(At(0, -340, 850, 220));
+    for (int place = -2; place <= 2; ++place)
+        StarButtons.push_back(&tray.Add<StarButton>(At(place * 162, 0, 150)));
 }
 
 void RateUsView::LightStars(int count) {

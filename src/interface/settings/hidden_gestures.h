@@ -43,7 +43,8 @@ private:
 
 class TapRelay : public ButtonAction {
 public:
-    TapRelay(Button& button, TripleTapSequenceHelper& tapHelper) : ButtonAction(button), _tapHelper(tapHelper) {}
+    TapRelay(Button& button, TripleTapSequenceHelper& tapHelper)
+        : ButtonAction(button), _tapHelper(tapHelper) {}
 
 private:
     void OnClicked() override { _tapHelper.OnTap(Owner()); }

@@ -22,14 +22,16 @@ Button& AddLink(Widget& body, const Place& place, std::string name, std::string 
 }
 
 Label& AddDebugText(Widget& body, float y) {
-    Label& text = body.Add<Label>(At(0, y, 1000, 110).From(Anchor::Bottom), "", {.Size = 36, .HasTags = false});
+    Label& text = body.Add<Label>(At(0, y, 1000, 110).From(Anchor::Bottom), "",
+                                  TextStyle{.Size = 36, .HasTags = false});
     text.Hide();
     return text;
 }
 
-void AddParagraph(Widget& sheet, float height, std::string heading, std::string text) {
-    sheet.Add<Label>(Sized(800, 76), std::move(heading), Inked(48).Colored(theme::kPurple).Left());
-    sheet.Add<Label>(Sized(800, height), std::move(text), Inked(36).Left());
+void AddParagraph(Widget& sheet, int lines, std::string heading, std::string text) {
+    sheet.Add<Label>(Sized(800, 64), std::move(heading), Inked(48).Colored(theme::kPurple).Left());
+    sheet.Add<Label>(Sized(800, lines * 45 + 8), std::move(text), Inked(36).Left());
+    sheet.Add<Widget>(Sized(0, 26));
 }
 
 }  // namespace
@@ -38,10 +40,11 @@ SettingsView::SettingsView(Widget& root)
     : Frame(AddFrame(root)),
       Sound(AddSwitch(Frame.Body, -190, "soundButton", "icons/sound", "Sound")),
       Haptics(AddSwitch(Frame.Body, 190, "hapticButton", "icons/haptics", "Vibration")),
-      PrivacyPolicy(AddLink(Frame.Body, At(-212, -90, 406, 146), "privacyPolicyButton", "Privacy", "icons/shield")),
+      PrivacyPolicy(
+          AddLink(Frame.Body, At(-212, -90, 406, 146), "privacyPolicyButton", "Privacy", "icons/shield")),
       TermsOfUse(AddLink(Frame.Body, At(212, -90, 406, 146), "termsOfUseButton", "Terms", "icons/document")),
-      TermsAndPrivacy(
-          AddLink(Frame.Body, At(0, -262, 830, 146), "termsAndPrivacyButton", "About Your Data", "icons/info")),
+      TermsAndPrivacy(AddLink(Frame.Body, At(0, -262, 830, 146), "termsAndPrivacyButton", "About Your Data",
+                              "icons/info")),
       TitleArea(Frame.Title.Add<Button>(Fill(40, 0), "settingsObj")),
       VersionArea(Frame.Body.Add<Button>(At(0, -436, 830, 100), "versionText")),
       VersionText(VersionArea.Add<Label>(Fill(), "", TextStyle{34}.OneLine())),
@@ -49,20 +52,20 @@ SettingsView::SettingsView(Widget& root)
       AbText(AddDebugText(Frame.Body, -180)) {}
 
 Dialog& AddTermsAndPrivacyDialog(Widget& root) {
-    Dialog& dialog = root.Add<Dialog>(Vec2(960, 1500), "Terms & Privacy");
-    Column& sheet = dialog.Body.Add<Card>(At(0, -26, 880, 1350)).Add<Column>(Fill(), 6);
-    AddParagraph(sheet, 150, "Terms",
+    Dialog& dialog = root.Add<Dialog>(Vec2(960, 1320), "Terms & Privacy");
+    Column& sheet = dialog.Body.Add<Card>(At(0, -26, 880, 1170)).Add<Column>(Fill().Moved(0, -12));
+    AddParagraph(sheet, 3, "Terms",
                  "Boltyard is free to play and comes as it is. The shop takes no payment, and coins and "
                  "boosters have no value outside the game.");
-    AddParagraph(sheet, 330, "What the game stores",
+    AddParagraph(sheet, 5, "What the game stores",
                  "On this device: your progress, coins, boosters, settings, profile and a random player id. "
                  "It also keeps a log, crash reports and a record of the levels you play and the ads you "
                  "see. It sends none of these anywhere.");
-    AddParagraph(sheet, 290, "Going online",
+    AddParagraph(sheet, 5, "Going online",
                  "If your copy is set up to fetch game settings or to look up your country, those servers "
                  "see your internet address. Their answers, with that address and your rough location, are "
                  "kept on this device.");
-    AddParagraph(sheet, 110, "Removing your data", "Delete the game's data folder, and all of this is gone.");
+    AddParagraph(sheet, 2, "Removing your data", "Delete the game's data folder, and all of this is gone.");
     return dialog;
 }
 

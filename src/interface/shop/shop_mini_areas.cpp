@@ -63,7 +63,8 @@ void NoAdsOfferMiniAreaController::OnEnabled() {
 
 void NoAdsOfferMiniAreaController::Refresh() {
     ChooseShownCards();
-    _remainingAdsText.SetText(fmt::format("Remaining levels with No Ads: {}", NoAdsOfferSo::GetNoAdsAmount()));
+    _remainingAdsText.SetText(
+        fmt::format("Remaining levels with No Ads: {}", NoAdsOfferSo::GetNoAdsAmount()));
 }
 
 bool HasPlentyOfAdFreeLevels() { return NoAdsOfferSo::GetNoAdsAmount() > kNoAdsUpperPositionThreshold; }

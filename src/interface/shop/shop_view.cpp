@@ -63,7 +63,7 @@ ShopView::ShopView(Widget& root)
     : _stall(AddStall(root)),
       Scroll(_stall.Add<ScrollView>(Fill(0, kSignHeight / 2).Moved(0, -kSignHeight / 2), 56)),
       _sign(AddSign(_stall)),
-      Coins(_sign.Add<Counter>(At(-360, 0, 280, 80), "icons/coin")),
+      Coins(_sign.Add<Counter>(At(-350, 0, 270, 80), "icons/coin")),
       CloseButton(_sign.Add<boltyard::CloseButton>(446, 0)) {
     Scroll.Bleed = Edges::Sides;
     Scroll.Content.Padding = kAwningTile.y + 16;

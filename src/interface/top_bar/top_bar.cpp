@@ -1,8 +1,8 @@
 #include "interface/top_bar/top_bar.h"
 
+#include "interface/settings/settings_buttons.h"
 #include "window_kit/kit.h"
 #include "window_kit/windows/shop_window.h"
-#include "interface/settings/settings_buttons.h"
 
 namespace boltyard {
 
