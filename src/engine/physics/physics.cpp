@@ -78,10 +78,10 @@ void PhysicsSystem::RaiseTriggerEntries() {
 
 namespace Physics {
 
-std::optional<RayHit> Raycast(const Ray& ray, float length, std::string_view layer) {
+std::optional<RayHit> Raycast(const Ray& ray, float length, std::string_view layer, const BoxCollider* except) {
     std::optional<RayHit> nearest;
     for (BoxCollider* collider : Global<PhysicsSystem>().Colliders) {
-        if (collider->IsTrigger || !IsOn(*collider, layer)) continue;
+        if (collider == except || collider->IsTrigger || !IsOn(*collider, layer)) continue;
         const auto distance = collider->WorldBox().Entry(ray);
         if (!distance || *distance > length) continue;
         length = *distance;

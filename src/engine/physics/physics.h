@@ -47,8 +47,9 @@ namespace Physics {
 inline constexpr std::string_view kAnyLayer;
 inline constexpr float kUnlimited = std::numeric_limits<float>::max();
 
-/// The nearest hit. A collider that the ray starts in is ignored.
-std::optional<RayHit> Raycast(const Ray& ray, float length = kUnlimited, std::string_view layer = kAnyLayer);
+/// The nearest hit. A collider that the ray starts in is ignored, and so is `except`.
+std::optional<RayHit> Raycast(const Ray& ray, float length = kUnlimited, std::string_view layer = kAnyLayer,
+                              const BoxCollider* except = nullptr);
 std::vector<BoxCollider*> OverlapSphere(Vec3 center, float radius, std::string_view layer = kAnyLayer);
 std::vector<BoxCollider*> OverlapBox(const OrientedBox& box, std::string_view layer = kAnyLayer);
 
