@@ -101,7 +101,8 @@ void GameManager::CountTap(bool isRoadClear) {
 void GameManager::ResetButtons() {
     SetOutOfSlotBannerActive(false);
     // The loading screen's block ends with that screen, which outlasts the scene's first load.
-    for (TapBlock reason : {TapBlock::Requested, TapBlock::NoFreeSlot, TapBlock::Helicopter, TapBlock::LevelEnd}) {
+    for (TapBlock reason :
+         {TapBlock::Requested, TapBlock::NoFreeSlot, TapBlock::Helicopter, TapBlock::LevelEnd}) {
         SetTapBlock(reason, false);
     }
     isFirstTouch = false;

@@ -13,7 +13,8 @@ struct PuzzleScene {
     SaveLoadManager& saveLoadManager;
 };
 
-/// Adds the whole puzzle to the root of a scene that is being built. From level 2 on it loads the current level.
+/// Adds the whole puzzle to the root of a scene that is being built. From level 2 on it loads the current
+/// level.
 PuzzleScene BuildPuzzleScene(Object& root);
 
 }  // namespace boltyard

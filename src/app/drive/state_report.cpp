@@ -1,5 +1,6 @@
 #include "app/drive/state_report.h"
 
+#include "app/drive/puzzle_report.h"
 #include "engine/data/record.h"
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
@@ -49,7 +50,7 @@ void AddStateReport(Json& answer) {
     answer.Set("windows", Windows());
     answer.Set("texts", ToJson(VisibleTexts()));
     answer.Set("buttons", Buttons());
-    answer.Set("puzzle", Json());
+    answer.Set("puzzle", PuzzleReport());
 }
 
 }  // namespace boltyard

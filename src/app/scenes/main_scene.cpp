@@ -1,5 +1,6 @@
 #include "app/scenes/main_scene_initializer.h"
 #include "app/scenes/scene_list.h"
+#include "app/scenes/scene_preloader.h"
 #include "foundation/audio/game_music_controller.h"
 #include "interface/common_ui.h"
 #include "interface/shop/shop_hud_icons.h"
@@ -29,6 +30,7 @@ void BuildMainScene(Object& root) {
     root.Spawn<HomeAudioManager>("HomeAudioManager");
     root.Spawn<MainSceneInitializer>("MainSceneInitializer",
                                      MainSceneInitializer::Services{events, hudIcons, topBar, common});
+    root.Spawn<ScenePreloader>("ScenePreloader");
 }
 
 }  // namespace boltyard

@@ -78,7 +78,8 @@ void PhysicsSystem::RaiseTriggerEntries() {
 
 namespace Physics {
 
-std::optional<RayHit> Raycast(const Ray& ray, float length, std::string_view layer, const BoxCollider* except) {
+std::optional<RayHit> Raycast(const Ray& ray, float length, std::string_view layer,
+                              const BoxCollider* except) {
     std::optional<RayHit> nearest;
     for (BoxCollider* collider : Global<PhysicsSystem>().Colliders) {
         if (collider == except || collider->IsTrigger || !IsOn(*collider, layer)) continue;

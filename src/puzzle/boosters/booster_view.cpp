@@ -20,16 +20,16 @@ Widget& AddLock(Widget& face, int openingLevel) {
 }  // namespace
 
 BoosterView::BoosterView(Widget& root, const Content& content)
-    : BoosterButton(root.Add<SlabButton>(At(content.X, kRowY, 200, 164).From(Anchor::Bottom), content.ButtonName,
-                                         theme::kBlue)),
+    : BoosterButton(root.Add<SlabButton>(At(content.X, kRowY, 200, 164).From(Anchor::Bottom),
+                                         content.ButtonName, theme::kBlue)),
       Picture(BoosterButton.Face.Add<Image>(Fill(14, 6), content.Picture)),
       Counter(BoosterButton.Body.Add<Badge>(At(88, -52, 76), "", theme::kRed, kRound)),
       ShopButton(root.Add<IconButton>(At(content.X + 88, kRowY - 52, 76).From(Anchor::Bottom), "shopButton",
                                       "icons/plus", theme::kGreen, kRound)),
       Lock(AddLock(BoosterButton.Face, content.OpeningLevel)),
       DescriptionContainer(root.Add<Slab>(At(0, kRowY, 1020, 186).From(Anchor::Bottom), theme::kPurple)),
-      ExitButton(DescriptionContainer.Add<IconButton>(At(420, 4, 112), "exitButton", "icons/close", theme::kRed,
-                                                      kRound)) {
+      ExitButton(DescriptionContainer.Add<IconButton>(At(420, 4, 112), "exitButton", "icons/close",
+                                                      theme::kRed, kRound)) {
     DescriptionContainer.SortingOrder = PuzzleLayer::BoosterPanel;
     DescriptionContainer.BlocksTaps = true;
     DescriptionContainer.Add<Image>(At(-405, 8, 140), content.Picture);

@@ -29,7 +29,9 @@ void BoosterWidget::OnEnabled() {
 
 bool BoosterWidget::IsUnlocked() const { return CurrentLevel() >= OpeningLevel(); }
 
-bool BoosterWidget::IsTutorialPending() const { return IsUnlocked() && !DataSaver::HasKey(_kind.TutorialKey); }
+bool BoosterWidget::IsTutorialPending() const {
+    return IsUnlocked() && !DataSaver::HasKey(_kind.TutorialKey);
+}
 
 bool BoosterWidget::IsModeOn() const { return VehicleManager::Instance()->GetTapMode() == _kind.Mode; }
 

@@ -39,7 +39,8 @@ StepRoutine ContinueRewards::OnEgoRewardReceived(std::vector<EgoReward> rewards)
 void ContinueRewards::TriggerSortBoosterOnSecondLastParkedVehicle() {
     const auto& slots = ParkingManager::Instance()->parkingSlots;
     if (slots.size() < 2) return;
-    if (Vehicle* vehicle = slots[slots.size() - 2]->ParkedVehicle()) SortBooster::Instance()->UseForEgo(*vehicle);
+    if (Vehicle* vehicle = slots[slots.size() - 2]->ParkedVehicle())
+        SortBooster::Instance()->UseForEgo(*vehicle);
 }
 
 }  // namespace boltyard

@@ -84,7 +84,8 @@ void heliAnimationController::MoveGrab(float weight) {
 Tween heliAnimationController::CarryToSlot() {
     const ParkingSlot& slot = *_carriedVehicle.assignedSlot;
     return Sequence(Owner())
-        .Append(Tweens::Move(Owner(), slot.Position() + kUp * kDropHeight, kCarryTime).SetEase(Ease::InOutSine))
+        .Append(
+            Tweens::Move(Owner(), slot.Position() + kUp * kDropHeight, kCarryTime).SetEase(Ease::InOutSine))
         .Join(Tweens::Rotate(Owner(), slot.Owner().WorldRotation(), kCarryTurnTime));
 }
 

@@ -10,16 +10,16 @@
 namespace boltyard {
 
 HelicopterBooster::HelicopterBooster(Widget& root)
-    : ScopedSingletonComponent(
-          root, Kind{.Resource = BoosterType::Booster1,
-                     .Mode = TapMode::Helicopter,
-                     .TutorialKey = Constants::HELICOPTER_BOOSTER_FIRST_TIME,
-                     .EmptyLogLine = "🚫 Yeterli booster yok, helikopter modu başlatılamaz.",
-                     .Content = {.ButtonName = "helicopterBoosterButton",
-                                 .X = -140,
-                                 .Picture = "icons/helicopter",
-                                 .Description = "Tap any vehicle to fly it straight to a slot",
-                                 .OpeningLevel = 7}}) {}
+    : ScopedSingletonComponent(root,
+                               Kind{.Resource = BoosterType::Booster1,
+                                    .Mode = TapMode::Helicopter,
+                                    .TutorialKey = Constants::HELICOPTER_BOOSTER_FIRST_TIME,
+                                    .EmptyLogLine = "🚫 Yeterli booster yok, helikopter modu başlatılamaz.",
+                                    .Content = {.ButtonName = "helicopterBoosterButton",
+                                                .X = -140,
+                                                .Picture = "icons/helicopter",
+                                                .Description = "Tap any vehicle to fly it straight to a slot",
+                                                .OpeningLevel = 7}}) {}
 
 void HelicopterBooster::Use(Vehicle& vehicle) {
     if (!ParkingManager::Instance()->ReserveSlotFor(vehicle)) return;

@@ -11,15 +11,16 @@
 namespace boltyard {
 
 SortBooster::SortBooster(Widget& root)
-    : ScopedSingletonComponent(root, Kind{.Resource = BoosterType::Booster2,
-                                          .Mode = TapMode::Fill,
-                                          .TutorialKey = Constants::FILL_BOOSTER_FIRST_TIME,
-                                          .EmptyLogLine = "🚫 Yeterli booster yok, Fill modu başlatılamaz.",
-                                          .Content = {.ButtonName = "sortBoosterButton",
-                                                      .X = 140,
-                                                      .Picture = "icons/magnet",
-                                                      .Description = "Tap a parked vehicle to pull out all its screws",
-                                                      .OpeningLevel = 10}}) {}
+    : ScopedSingletonComponent(
+          root, Kind{.Resource = BoosterType::Booster2,
+                     .Mode = TapMode::Fill,
+                     .TutorialKey = Constants::FILL_BOOSTER_FIRST_TIME,
+                     .EmptyLogLine = "🚫 Yeterli booster yok, Fill modu başlatılamaz.",
+                     .Content = {.ButtonName = "sortBoosterButton",
+                                 .X = 140,
+                                 .Picture = "icons/magnet",
+                                 .Description = "Tap a parked vehicle to pull out all its screws",
+                                 .OpeningLevel = 10}}) {}
 
 void SortBooster::Use(Vehicle& vehicle) {
     if (!vehicle.IsOnParkingSlot()) return ExitBooster();

@@ -14,7 +14,9 @@
 namespace boltyard {
 namespace {
 
-bool CanBeSent(const Vehicle* vehicle) { return vehicle->State == VehicleState::Standing && vehicle->IsRoadClear(); }
+bool CanBeSent(const Vehicle* vehicle) {
+    return vehicle->State == VehicleState::Standing && vehicle->IsRoadClear();
+}
 
 }  // namespace
 
@@ -28,8 +30,11 @@ void SaveLoadManager::LoadNextLevel() { LoadVehiclesAndPassengers(CurrentLevel()
 
 void SaveLoadManager::LoadVehiclesAndPassengers(int levelIndex) {
     currentLevelIndex = levelIndex;
+    LoadLayout(ReadLayout());
+}
+
+void SaveLoadManager::LoadLayout(const std::optional<LevelSaveData>& layout) {
     ClearLevel();
-    const std::optional<LevelSaveData> layout = ReadLayout();
     if (!layout) return;
 
     GameManager& game = *GameManager::Instance();
@@ -61,7 +66,8 @@ void SaveLoadManager::ClearLevel() {
 }
 
 std::optional<LevelSaveData> SaveLoadManager::ReadLayout() const {
-    return isLevelDesign ? LevelDataSo::ReadLevelFile(currentLevelIndex) : GameData().LevelDataSo.GetCurrentLevelData();
+    return isLevelDesign ? LevelDataSo::ReadLevelFile(currentLevelIndex)
+                         : GameData().LevelDataSo.GetCurrentLevelData();
 }
 
 void SaveLoadManager::PlaceVehicles(const std::vector<VehicleSaveData>& entries) {
@@ -78,7 +84,8 @@ void SaveLoadManager::PlaceVehicles(const std::vector<VehicleSaveData>& entries)
 void SaveLoadManager::PlaceTunnel(const MetroSpawnerSaveData& entry) {
     std::deque<VehicleTemplate> queue;
     for (const VehicleQueueData& queued : entry.vehicleQueue) {
-        if (const auto* prefab = vehicleSpawner.GetPrefab(queued.vehicleType, queued.color)) queue.push_back(*prefab);
+        if (const auto* prefab = vehicleSpawner.GetPrefab(queued.vehicleType, queued.color))
+            queue.push_back(*prefab);
     }
     Object& tunnel = Stage::Instance()->Pieces().Add("Tunnel");
     tunnel.SetPosition(entry.position);
@@ -87,9 +94,11 @@ void SaveLoadManager::PlaceTunnel(const MetroSpawnerSaveData& entry) {
 }
 
 bool SaveLoadManager::HasVehiclesToCome() const {
-    return std::ranges::any_of(totalVehicle, [](const auto& vehicle) { return vehicle && vehicle->IsInLot(); }) ||
+    return std::ranges::any_of(totalVehicle,
+                               [](const auto& vehicle) { return vehicle && vehicle->IsInLot(); }) ||
            std::ranges::any_of(metroSpawners, [](const auto& tunnel) {
-               return tunnel->QueuedCount() > 0 || (tunnel->currentVehicle && tunnel->currentVehicle->IsInLot());
+               return tunnel->QueuedCount() > 0 ||
+                      (tunnel->currentVehicle && tunnel->currentVehicle->IsInLot());
            });
 }
 

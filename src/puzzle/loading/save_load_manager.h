@@ -32,8 +32,9 @@ public:
     PassengerSpawner passengerSpawner;
 
     /// Loads the player's current level; `levelIndex` names the file only while a level is being designed.
-    /// A file that is missing or unreadable leaves the scene empty.
     void LoadVehiclesAndPassengers(int levelIndex);
+    /// Without a layout, as for a file that is missing or unreadable, the scene is left empty.
+    void LoadLayout(const std::optional<LevelSaveData>& layout);
     /// Builds the current level afresh, in place: for a retry, and for the next level without a scene load.
     void LoadNextLevel();
 

@@ -47,11 +47,14 @@ bool Spawner::IsExitClear() const {
     if (currentVehicle && currentVehicle->IsInLot()) return false;
     if (Physics::Raycast({_collider.WorldBox().Center, Owner().Forward()}, kExitReach)) return false;
     const VehicleSize& size = _vehicleQueue.front().Size;
-    const OrientedBox bay{SpawnPoint(), Vec3(size.width, kColliderHeight, size.length) / 2.f, Owner().WorldRotation()};
+    const OrientedBox bay{SpawnPoint(), Vec3(size.width, kColliderHeight, size.length) / 2.f,
+                          Owner().WorldRotation()};
     return Physics::OverlapBox(bay, kVehicleLayer).empty();
 }
 
-Vec3 Spawner::SpawnPoint() const { return Owner().WorldPosition() + Owner().Forward() * lot::kTunnelSpawnDistance; }
+Vec3 Spawner::SpawnPoint() const {
+    return Owner().WorldPosition() + Owner().Forward() * lot::kTunnelSpawnDistance;
+}
 
 void Spawner::PlaceFirstOfQueue() {
     currentVehicle = VehicleSpawner::Spawn(_vehicleQueue.front(), SpawnPoint(), Owner().WorldRotation());

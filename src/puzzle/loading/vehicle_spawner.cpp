@@ -12,7 +12,8 @@ VehicleSpawner::VehicleSpawner() {
     const auto sizes = LoadAsset<VehicleSizes>("data/vehicles.json");
     for (VehicleType type : EnumValues<VehicleType>()) {
         for (VehicleColor color : EnumValues<VehicleColor>()) {
-            if (color != VehicleColor::Closed) _prefabMap[TemplateKey(type, color)] = {type, color, sizes.Of(type)};
+            if (color != VehicleColor::Closed)
+                _prefabMap[TemplateKey(type, color)] = {type, color, sizes.Of(type)};
         }
     }
 }
@@ -29,7 +30,8 @@ const VehicleTemplate* VehicleSpawner::GetPrefab(VehicleType type, VehicleColor 
     return prefab;
 }
 
-const VehicleTemplate* VehicleSpawner::GetPrefab(const std::string& typeName, const std::string& colorName) const {
+const VehicleTemplate* VehicleSpawner::GetPrefab(const std::string& typeName,
+                                                 const std::string& colorName) const {
     const auto type = ParseEnum<VehicleType>(typeName);
     const auto color = ParseEnum<VehicleColor>(colorName);
     if (type && color) return GetPrefab(*type, *color);

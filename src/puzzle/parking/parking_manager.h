@@ -18,7 +18,8 @@ public:
     /// The slots that continues have opened in this attempt. A retry sets it to 0.
     int ClickCount = 0;
 
-    /// Frees all slots and opens or closes them as listed. One that is not listed follows, as it is by default.
+    /// Frees all slots and opens or closes them as listed. One that is not listed follows, as it is by
+    /// default.
     void ArrangeSlots(const std::vector<ParkingSlotSaveData>& layout);
     /// Does nothing when none is closed or this attempt has opened its share.
     void OpenFirstClosedSlot();

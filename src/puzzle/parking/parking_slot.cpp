@@ -27,7 +27,9 @@ void ParkingSlot::SetOpen(bool isOpen) {
     _cones.SetActive(!isOpen);
 }
 
-Vehicle* ParkingSlot::ParkedVehicle() const { return _holder && _holder->IsOnParkingSlot() ? _holder.Get() : nullptr; }
+Vehicle* ParkingSlot::ParkedVehicle() const {
+    return _holder && _holder->IsOnParkingSlot() ? _holder.Get() : nullptr;
+}
 
 void ParkingSlot::ReserveFor(Vehicle& vehicle) {
     _holder = vehicle;
@@ -48,7 +50,8 @@ Vec3 ParkingSlot::GetParkingTranformByCarType(VehicleType type) const {
     if (type == VehicleType::Bus) return pulledIn(0);
     if (type == VehicleType::Minivan) return pulledIn(0.15f);
     if (type != VehicleType::Car) {
-        LogWarning("Unknown vehicle type: {}, returning small car parking transform as fallback.", EnumName(type));
+        LogWarning("Unknown vehicle type: {}, returning small car parking transform as fallback.",
+                   EnumName(type));
     }
     return pulledIn(0.3f);
 }

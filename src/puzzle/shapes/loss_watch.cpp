@@ -14,7 +14,8 @@ namespace {
 
 /// Whether the slot's vehicle is still to arrive, or is about to leave.
 bool IsChanging(const ParkingSlot* slot) {
-    return slot->IsOccupied() && (!slot->IsTrulyOccupied() || slot->ParkedVehicle()->spawnedPassengers.empty());
+    return slot->IsOccupied() &&
+           (!slot->IsTrulyOccupied() || slot->ParkedVehicle()->spawnedPassengers.empty());
 }
 
 }  // namespace
@@ -34,7 +35,8 @@ bool LossWatch::IsStuck() const {
 }
 
 void LossWatch::FailIfStuck() {
-    if (!_fromLoop.IsRunning() && !GameManager::Instance()->IsGameEnded() && IsStuck()) _fromLoop = TriggerFail();
+    if (!_fromLoop.IsRunning() && !GameManager::Instance()->IsGameEnded() && IsStuck())
+        _fromLoop = TriggerFail();
 }
 
 void LossWatch::CancelPending() {

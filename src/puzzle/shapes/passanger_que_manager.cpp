@@ -69,7 +69,8 @@ void PassangerQueManager::OnEnabled() {
 
 void PassangerQueManager::OnUpdate() {
     HideShapesOutOfSight();
-    if (!IsUnloading() && !shapeQueue.empty() && !GameManager::Instance()->IsGameEnded() && Time::Scale() > 0) {
+    if (!IsUnloading() && !shapeQueue.empty() && !GameManager::Instance()->IsGameEnded() &&
+        Time::Scale() > 0) {
         _unloading = Unload();
     }
 }

@@ -24,8 +24,8 @@ public:
     bool IsUnloading() const { return _unloading.IsRunning(); }
     /// False when the front shape has free holes and no parked passenger fits any of them.
     bool IsFrontShapeProgressPossible() const;
-    /// Empties a parked vehicle into the free holes of its colour all along the queue, front first, and sends it
-    /// away. Returns the number of passengers that found a hole.
+    /// Empties a parked vehicle into the free holes of its colour all along the queue, front first, and sends
+    /// it away. Returns the number of passengers that found a hole.
     int AutoFillVehicle(Vehicle& vehicle);
 
 private:

@@ -32,9 +32,11 @@ std::vector<PatternShape> PassengerSpawner::ParsePattern(std::string_view patter
 void PassengerSpawner::SpawnFromPattern(std::string_view pattern) const {
     int count = 0;
     for (const PatternShape& entry : ParsePattern(pattern)) {
-        Object& plate = Stage::Instance()->Pieces().Add(fmt::format("Shape_{}_{}", entry.TemplateId, count + 1));
+        Object& plate =
+            Stage::Instance()->Pieces().Add(fmt::format("Shape_{}_{}", entry.TemplateId, count + 1));
         plate.SetPosition(startPosition + kRight * (rowSpacing * count++));
-        PassangerQueManager::Instance()->Enqueue(plate.Attach<ShapeObject>(*Models().Shape(entry.TemplateId), entry));
+        PassangerQueManager::Instance()->Enqueue(
+            plate.Attach<ShapeObject>(*Models().Shape(entry.TemplateId), entry));
     }
 }
 

@@ -9,7 +9,8 @@ namespace boltyard {
 
 std::string GeneratePatternFromShape(const ShapeObject& shape) {
     std::vector<PatternHole> holes;
-    for (const auto* slot : shape.activeScrewList) holes.push_back({static_cast<int>(holes.size()), slot->color});
+    for (const auto* slot : shape.activeScrewList)
+        holes.push_back({static_cast<int>(holes.size()), slot->color});
     return FormatPatternEntry(shape.TemplateId, holes);
 }
 
@@ -25,7 +26,8 @@ void GenerateAllPatternsFromScene() {
 int GetPassengerCountFromPattern(std::string_view pattern) {
     int count = 0;
     for (const std::string_view piece : Split(pattern, '-')) {
-        if (piece.size() > 1) count = SaturatingAdd(count, ParseInt(piece.substr(0, piece.size() - 1)).value_or(0));
+        if (piece.size() > 1)
+            count = SaturatingAdd(count, ParseInt(piece.substr(0, piece.size() - 1)).value_or(0));
     }
     return count;
 }
@@ -40,7 +42,8 @@ VehicleColor DetectColorFromName(std::string_view slotName) {
 }
 
 void ScrewTally::IncreaseCount() {
-    if (count < maxCount && ++count == maxCount) LogInfo("✅ {} doldu! (Toplam {} screw)", ShapeName, maxCount);
+    if (count < maxCount && ++count == maxCount)
+        LogInfo("✅ {} doldu! (Toplam {} screw)", ShapeName, maxCount);
 }
 
 }  // namespace boltyard

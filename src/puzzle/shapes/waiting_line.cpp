@@ -22,17 +22,21 @@ void Walk(Passenger& passenger, Vec3 place, Seconds duration, bool isAnimated) {
     Tweens::KillById(passenger, kId);
     setRunning(isAnimated);
     Tweens::Face(passenger, place, 0.01s);
-    Tweens::Move(passenger, place, duration).SetEase(Ease::OutSine).SetId(kId).OnComplete([=] { setRunning(false); });
+    Tweens::Move(passenger, place, duration).SetEase(Ease::OutSine).SetId(kId).OnComplete([=] {
+        setRunning(false);
+    });
 }
 
 }  // namespace
 
 Vec3 WaitingLine::GetPatternPosition(int index) const {
-    if (Layout.rowSize > 1) return GetPatternPositionWithColumn(index / Layout.rowSize, index % Layout.rowSize);
+    if (Layout.rowSize > 1)
+        return GetPatternPositionWithColumn(index / Layout.rowSize, index % Layout.rowSize);
     const int diagonal = std::min(index, std::max(Layout.passengerFirstZCount - 1, 0));
     const int across = std::min(index - diagonal, std::max(Layout.changeDirectionEvery, 0));
     return Layout.startPosition +
-           (kDiagonal * static_cast<float>(diagonal) + Vec3(across, 0, index - diagonal - across)) * Layout.spacing;
+           (kDiagonal * static_cast<float>(diagonal) + Vec3(across, 0, index - diagonal - across)) *
+               Layout.spacing;
 }
 
 Vec3 WaitingLine::GetPatternPositionWithColumn(int zIndex, int xColumn) const {
@@ -59,8 +63,8 @@ void WaitingLine::UpdatePassengerCountText() const {
 }
 
 int GetOccupiedSeatCount(const Vehicle& vehicle) {
-    return static_cast<int>(
-        std::ranges::count_if(vehicle.View.SeatPositions(), [](const Object* seat) { return seat->ChildCount() > 0; }));
+    return static_cast<int>(std::ranges::count_if(vehicle.View.SeatPositions(),
+                                                  [](const Object* seat) { return seat->ChildCount() > 0; }));
 }
 
 }  // namespace boltyard

@@ -12,8 +12,8 @@ struct WaitingLine {
     std::vector<Handle<Passenger>> passengerQueue;
     Handle<Label> passengerCountText;
 
-    /// In rows when the layout's `rowSize` is above 1; otherwise one line that runs diagonally, then along +x,
-    /// then along +z.
+    /// In rows when the layout's `rowSize` is above 1; otherwise one line that runs diagonally, then along
+    /// +x, then along +z.
     Vec3 GetPatternPosition(int index) const;
     Vec3 GetPatternPositionWithColumn(int zIndex, int xColumn) const;
     /// Walks each passenger that has not boarded to its place.

@@ -30,7 +30,9 @@ bool IsNewInThisLevel(const BoosterWidget& booster) {
 }  // namespace
 
 TutorialManager::TutorialManager(Object& owner, Widget& levelDisplayerAndSettingCanvas)
-    : ScopedSingletonComponent(owner), _view(owner), _levelDisplayerAndSettingCanvas(levelDisplayerAndSettingCanvas) {}
+    : ScopedSingletonComponent(owner),
+      _view(owner),
+      _levelDisplayerAndSettingCanvas(levelDisplayerAndSettingCanvas) {}
 
 void TutorialManager::OnEnabled() {
     Listen(UIEvents::OnLoadFinished, this, &TutorialManager::InitializeTutorial);
@@ -87,14 +89,17 @@ void TutorialManager::HandleTutorialVehicleClick(Vehicle& clicked) {
         ++_currentTutorialVehicleIndex;
         _delayedStep = HandleTutorial2DelayedStep();
     } else if (_lesson == Lesson::InOrder && isNext) {
-        MoveHandToObject(++_currentTutorialVehicleIndex < kGuidedTaps ? PlacedVehicle(_currentTutorialVehicleIndex) : nullptr);
+        MoveHandToObject(++_currentTutorialVehicleIndex < kGuidedTaps
+                             ? PlacedVehicle(_currentTutorialVehicleIndex)
+                             : nullptr);
         if (!IsPointing()) EndLesson();
     }
 }
 
 void TutorialManager::PointAtAnotherVehicle() {
     std::vector<Vehicle*> candidates = VehicleManager::Instance()->Vehicles();
-    std::erase_if(candidates, [](const Vehicle* vehicle) { return vehicle->State != VehicleState::Standing; });
+    std::erase_if(candidates,
+                  [](const Vehicle* vehicle) { return vehicle->State != VehicleState::Standing; });
     if (candidates.empty()) return EndLesson();
     MoveHandToObject(Random().Pick(candidates));
 }

@@ -30,7 +30,8 @@ Widget& AddFadeScreen(Object& target) {
     constexpr float kRadius = 15000, kGapRadius = 390;
     Billboard& screen = target.Add<Billboard>(kUp);
     screen.SortingOrder = PuzzleLayer::TutorialDim;
-    screen.Add<Box>(At(0, 0, 2 * kRadius), theme::kDim.WithAlpha(0.55f), kRadius).Stroke = kRadius - kGapRadius;
+    screen.Add<Box>(At(0, 0, 2 * kRadius), theme::kDim.WithAlpha(0.55f), kRadius).Stroke =
+        kRadius - kGapRadius;
     return screen;
 }
 

@@ -21,7 +21,8 @@ public:
     /// Its column in a waiting line that has several.
     int spawnColumn = 0;
 
-    /// Flies to a hole's frame, which may be moving, calls `arrived`, and sinks in with the given local rotation.
+    /// Flies to a hole's frame, which may be moving, calls `arrived`, and sinks in with the given local
+    /// rotation.
     void FlyInto(Object& hole, Quat rotation, Flight flight, std::function<void()> arrived = nullptr);
 
     bool IsBoarded() const { return _isBoarded; }

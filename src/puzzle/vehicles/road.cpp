@@ -28,7 +28,8 @@ PathTrigger& AddTrigger(Object& parent, const Rect& strip) {
 const WaypointList& PathTrigger::ChooseRoute(Vec3 from) const {
     if (waypointListA.empty()) return waypointListB;
     if (waypointListB.empty()) return waypointListA;
-    const float lead = glm::distance(from, waypointListA.front()) - glm::distance(from, waypointListB.front());
+    const float lead =
+        glm::distance(from, waypointListA.front()) - glm::distance(from, waypointListB.front());
     return lead < 1 ? waypointListA : waypointListB;
 }
 

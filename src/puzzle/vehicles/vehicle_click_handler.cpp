@@ -10,7 +10,8 @@
 
 namespace boltyard {
 
-VehicleClickHandler::VehicleClickHandler(Object& owner, Vehicle& vehicle) : Component(owner), _vehicle(vehicle) {
+VehicleClickHandler::VehicleClickHandler(Object& owner, Vehicle& vehicle)
+    : Component(owner), _vehicle(vehicle) {
     vehicle.collider.PointerDown.Add([this] { OnTap(); });
 }
 

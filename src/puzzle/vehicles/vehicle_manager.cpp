@@ -21,7 +21,8 @@ std::vector<Vehicle*> VehicleManager::Vehicles() const {
 }
 
 bool VehicleManager::HasVehicleIn(VehicleState state) const {
-    return std::ranges::any_of(_vehicles, [&](const auto& vehicle) { return vehicle && vehicle->State == state; });
+    return std::ranges::any_of(_vehicles,
+                               [&](const auto& vehicle) { return vehicle && vehicle->State == state; });
 }
 
 void VehicleManager::ForgetVehicles() {
@@ -58,7 +59,8 @@ void VehicleManager::ReportTap(const Vehicle& vehicle) {
 
 void VehicleManager::AddVehicleToPlayPattern(const std::string& vehicleId) {
     const char* prefix = _tapMode == TapMode::Fill ? "M" : _tapMode == TapMode::Helicopter ? "H" : "";
-    if (!_moves.TryAdd(prefix + vehicleId)) LogWarning("🚫 Tüm pattern listeleri doldu, daha fazla kayıt yapılamaz.");
+    if (!_moves.TryAdd(prefix + vehicleId))
+        LogWarning("🚫 Tüm pattern listeleri doldu, daha fazla kayıt yapılamaz.");
 }
 
 void VehicleManager::LogPatternString() const {

@@ -25,7 +25,8 @@ public:
     /// For a new attempt. The recorded taps stay.
     void ForgetVehicles();
 
-    /// A vehicle is leaving the car park, in whatever way: its tunnel releases the next, and closed ones are tested.
+    /// A vehicle is leaving the car park, in whatever way: its tunnel releases the next, and closed ones are
+    /// tested.
     void ReactToDeparture(Vehicle& vehicle);
     void TestClosedVehicles();
     void FireVehicleParked(Vehicle& vehicle);

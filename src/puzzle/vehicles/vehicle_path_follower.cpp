@@ -85,7 +85,8 @@ void VehiclePathFollower::ReturnTo(Vec3 start) {
 
 void VehiclePathFollower::StartPath(const WaypointList& route) {
     const Vec3 position = Owner().WorldPosition();
-    const auto nearest = std::ranges::min_element(route, {}, [&](Vec3 at) { return glm::distance(at, position); });
+    const auto nearest =
+        std::ranges::min_element(route, {}, [&](Vec3 at) { return glm::distance(at, position); });
     WaypointList points(nearest, route.end());
     points.push_back(_vehicle.assignedSlot->LinkedTrigger());
     points.push_back(_vehicle.assignedSlot->GetParkingTranformByCarType(_vehicle.vehicleType));

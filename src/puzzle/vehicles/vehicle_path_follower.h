@@ -12,8 +12,8 @@ class VehiclePathFollower : public Component {
 public:
     VehiclePathFollower(Object& owner, Vehicle& vehicle) : Component(owner), _vehicle(vehicle) {}
 
-    /// Straight ahead, a step a frame, until the road takes over. If another vehicle is in the way, or the road
-    /// is reached with no slot to be had, it goes back to where it stood.
+    /// Straight ahead, a step a frame, until the road takes over. If another vehicle is in the way, or the
+    /// road is reached with no slot to be had, it goes back to where it stood.
     StepRoutine MoveUntilBlocked();
 
     // Both lead into the vehicle's slot, which it must have.

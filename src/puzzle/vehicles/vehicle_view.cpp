@@ -55,7 +55,8 @@ void VehicleView::ShowOpening() {
 }
 
 void VehicleView::ShowId(int id) {
-    _vehicle.Add<Billboard>(kUp * _size.y).Add<Label>(Sized(300, 180), std::to_string(id), Outlined(140).OneLine());
+    _vehicle.Add<Billboard>(kUp * _size.y)
+        .Add<Label>(Sized(300, 180), std::to_string(id), Outlined(140).OneLine());
 }
 
 void VehicleView::ShowParked() {

@@ -1,0 +1,60 @@
+#include "app/drive/puzzle_report.h"
+
+#include "puzzle/game_manager.h"
+#include "puzzle/parking/parking_manager.h"
+#include "puzzle/shapes/passanger_que_manager.h"
+#include "puzzle/vehicles/vehicle_manager.h"
+
+namespace boltyard {
+namespace {
+
+const char* StateName(VehicleState state) {
+    switch (state) {
+        case VehicleState::Closed: return "closed";
+        case VehicleState::Standing: return "standing";
+        case VehicleState::Stepping:
+        case VehicleState::OnItsWay: return "moving";
+        case VehicleState::Parked: return "parked";
+        case VehicleState::BackingOut:
+        case VehicleState::DrivingOff: break;
+    }
+    return "leaving";
+}
+
+Json Describe(const Vehicle& vehicle) {
+    const glm::ivec2 point = glm::round(PixelOf(vehicle));
+    return Json::Object{{"id", vehicle.vehicleId},
+                        {"type", EnumName(vehicle.vehicleType)},
+                        {"color", EnumName(vehicle.color)},
+                        {"state", StateName(vehicle.State)},
+                        {"clear", vehicle.IsInLot() && vehicle.IsRoadClear()},
+                        {"passengers", static_cast<int>(vehicle.spawnedPassengers.size())},
+                        {"x", point.x},
+                        {"y", point.y}};
+}
+
+Json FreeHoles(const ShapeObject& shape) {
+    Json::Array colors;
+    for (const auto* slot : shape.activeScrewList) {
+        if (slot->IsFree()) colors.push_back(EnumName(slot->color));
+    }
+    return colors;
+}
+
+}  // namespace
+
+Vec2 PixelOf(const Vehicle& vehicle) { return Display::ToPixels(MainCamera().WorldToCanvas(vehicle.Top())); }
+
+Json PuzzleReport() {
+    const GameManager* game = GameManager::Instance();
+    if (!game) return Json();
+    Json::Array shapes, vehicles;
+    for (const auto* shape : PassangerQueManager::Instance()->shapeQueue) shapes.push_back(FreeHoles(*shape));
+    for (const auto* vehicle : VehicleManager::Instance()->Vehicles()) vehicles.push_back(Describe(*vehicle));
+    return Json::Object{{"ended", game->IsGameEnded()},
+                        {"freeSlots", ParkingManager::Instance()->CountFreeSlots()},
+                        {"shapes", shapes},
+                        {"vehicles", vehicles}};
+}
+
+}  // namespace boltyard

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "levels/winning_orders.h"
+#include "support/game_session.h"
+
+namespace boltyard {
+
+class Vehicle;
+
+/// Plays the level of a running game by real taps.
+///
+///     GameSession game({.Preferences = {{"CurrentLevel", 12}}});
+///     PuzzlePlayer player(game);
+///     player.EnterLevel();
+///     player.Win();
+class PuzzlePlayer {
+public:
+    explicit PuzzlePlayer(GameSession& game) : _game(game) {}
+
+    /// From the start or from the main scene, by the play button; returns when the level takes taps.
+    void EnterLevel();
+    /// For a level that something else has started.
+    void WaitForLevel();
+
+    /// Until nothing more will happen without a tap, apart from closed vehicles opening, or the level has
+    /// ended.
+    void WaitUntilAtRest();
+    /// Throws when the vehicle with this id has gone.
+    static Vehicle& VehicleWithId(int id);
+    /// Taps where the vehicle is now, and waits for nothing.
+    void Tap(const Vehicle& vehicle);
+    /// Waits for it to open if it is closed, taps it, and waits until all is at rest.
+    void Send(int id) { Send(levels::Tap{.Number = id}); }
+    void Send(levels::Tap tap);
+
+    // Both play a shipped level from its start, and return in the frame in which it ends.
+    /// By its kept winning order.
+    void Win();
+    /// Throws for a level that cannot be lost, such as the first six.
+    void Lose();
+
+private:
+    void PlayToEnd(const levels::TapOrder& order, bool isWin);
+
+    GameSession& _game;
+};
+
+}  // namespace boltyard
