@@ -7,8 +7,12 @@
 #include "interface/shop/no_ads_windows.h"
 #include "interface/shop/shop_screen.h"
 #include "interface/system/no_internet_screen.h"
+#include "live_events/level_race/level_race_reward_screen.h"
+#include "live_events/level_race/level_race_screens.h"
+#include "live_events/magic_wand/magic_wand_screens.h"
 #include "live_events/win_streak_rockets/screens/rockets_leaderboard_screen.h"
 #include "live_events/win_streak_rockets/screens/rockets_screens.h"
+#include "live_events/x2/x2_event_screens.h"
 #include "window_kit/rewards/generic_reward_screen.h"
 #include "window_kit/windows/loading_screen.h"
 
@@ -28,6 +32,14 @@ std::vector<WindowTemplate> WindowList() {
         MakeWindow<NoInternetConnectionScreenController>,
         MakeWindow<GenericRewardScreenController>,
         MakeWindow<LevelSuccessScreenController>,
+        MakeWindow<LevelRaceStartScreenController>,
+        MakeWindow<LevelRaceLeaderboardScreenController>,
+        MakeWindow<LevelRaceEndScreenController>,
+        MakeWindow<LevelRaceRewardScreenController>,
+        MakeWindow<MagicWandMainScreenController>,
+        MakeWindow<MagicWandStartScreenController>,
+        MakeWindow<X2EventStartScreenController>,
+        MakeWindow<X2EventSuccessScreenController>,
         MakeWindow<WinStreakRocketsStartScreenController>,
         MakeWindow<WinStreakRocketsLoadingScreenController>,
         MakeWindow<WinStreakRocketsLeaderboardScreenController>,

@@ -8,7 +8,10 @@
 namespace boltyard {
 
 LevelSuccessScreenController::LevelSuccessScreenController(Widget& root)
-    : Screen(root), _view(root, "continueButton", "Continue") {}
+    : Screen(root),
+      _view(root, "continueButton", "Continue"),
+      _levelSuccessLevelRaceAreaController(
+          _view.Content.Add<Widget>().Attach<LevelSuccessLevelRaceAreaController>()) {}
 
 void LevelSuccessScreenController::ShowWith(const WinTerms& terms) {
     Hide();
@@ -21,6 +24,7 @@ void LevelSuccessScreenController::OnEnabled() {
     OnTap(_view.ContinueButton, &LevelSuccessScreenController::GoToMainScene);
     CommitWin(std::exchange(_nextWin, {}));
 
+    _levelSuccessLevelRaceAreaController.ShowStandings();
     _view.Celebrate(wonLevel);
     _view.FadeInContinueButton();
 }

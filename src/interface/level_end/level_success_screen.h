@@ -2,6 +2,7 @@
 
 #include "interface/level_end/level_flow.h"
 #include "interface/level_end/level_success_view.h"
+#include "live_events/level_race/level_success_level_race_area.h"
 #include "window_kit/windows/window.h"
 
 namespace boltyard {
@@ -20,6 +21,7 @@ private:
     void GoToMainScene();
 
     LevelSuccessView _view;
+    LevelSuccessLevelRaceAreaController& _levelSuccessLevelRaceAreaController;
     WinTerms _nextWin;
 };
 

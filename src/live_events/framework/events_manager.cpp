@@ -3,6 +3,7 @@
 #include "engine/core/global.h"
 #include "foundation/records/force_open_levels.h"
 #include "foundation/tasks/task_handler.h"
+#include "live_events/level_race/level_race_event_controller.h"
 #include "window_kit/windows/window_manager.h"
 
 namespace boltyard {
@@ -44,6 +45,16 @@ void EventsManager::ProcessLevelFail() { ForEachController(&EventControllerBase:
 EventControllerBase* EventsManager::GetEventController(EventType eventType) const {
     const auto match = std::ranges::find(_eventControllers, eventType, &EventControllerBase::GetEventType);
     return match == _eventControllers.end() ? nullptr : match->get();
+}
+
+int EventsManager::GetUserRankForEvent(EventType eventType) const {
+    const auto* race = GetEventController<LevelRaceEventController>(eventType);
+    return race ? race->GetUserRank() : 0;
+}
+
+std::optional<std::vector<int>> EventsManager::GetBotProgress(EventType eventType) const {
+    const auto* race = GetEventController<LevelRaceEventController>(eventType);
+    return race ? std::optional(race->GetBotProgressList()) : std::nullopt;
 }
 
 void EventsManager::ForEachController(const std::function<void(EventControllerBase&)>& step) {

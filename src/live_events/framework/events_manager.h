@@ -63,6 +63,10 @@ public:
         return record;
     }
 
+    // Only the level race has these answers; any other event gives 0 and none.
+    int GetUserRankForEvent(EventType eventType) const;
+    std::optional<std::vector<int>> GetBotProgress(EventType eventType) const;
+
 private:
     /// One event's fault must not cost the others their turn.
     void ForEachController(const std::function<void(EventControllerBase&)>& step);

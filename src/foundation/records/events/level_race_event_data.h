@@ -34,6 +34,8 @@ struct LevelRaceEventData : EventDataBase {
 
     /// Levels won in the running race.
     int UserProgress = 0;
+    /// When the player reached the target, which stops the bots; round-trip UTC text.
+    std::optional<std::string> TargetReachedTime;
     // One entry for each bot of the running race.
     std::vector<BotPowerGroup> BotPowers;
     std::vector<int> BotProfilePictures;
