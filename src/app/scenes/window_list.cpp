@@ -10,6 +10,9 @@
 #include "live_events/level_race/level_race_reward_screen.h"
 #include "live_events/level_race/level_race_screens.h"
 #include "live_events/magic_wand/magic_wand_screens.h"
+#include "live_events/weekly_league/screens/info_screen.h"
+#include "live_events/weekly_league/screens/leaderboard_screen.h"
+#include "live_events/weekly_league/screens/reward_screen.h"
 #include "live_events/win_streak_rockets/screens/rockets_leaderboard_screen.h"
 #include "live_events/win_streak_rockets/screens/rockets_screens.h"
 #include "live_events/x2/x2_event_screens.h"
@@ -40,6 +43,9 @@ std::vector<WindowTemplate> WindowList() {
         MakeWindow<MagicWandStartScreenController>,
         MakeWindow<X2EventStartScreenController>,
         MakeWindow<X2EventSuccessScreenController>,
+        MakeWindow<WeeklyLeagueInfoScreenController>,
+        MakeWindow<WeeklyLeagueLeaderboardScreenController>,
+        MakeWindow<WeeklyLeagueRewardScreenController>,
         MakeWindow<WinStreakRocketsStartScreenController>,
         MakeWindow<WinStreakRocketsLoadingScreenController>,
         MakeWindow<WinStreakRocketsLeaderboardScreenController>,

@@ -4,6 +4,7 @@
 #include "foundation/records/events/level_race_event_data.h"
 #include "foundation/records/events/magic_wand_event_data.h"
 #include "foundation/records/events/weekly_league_event_data.h"
+#include "foundation/records/events/weekly_league_ladder.h"
 #include "foundation/records/events/win_streak_multiplier_event_data.h"
 #include "foundation/records/events/win_streak_rockets_event_data.h"
 #include "foundation/records/events/x2_event_data.h"
@@ -46,6 +47,7 @@ void EventsSo::Load() {
     LoadEvent(WinStreakRocketsPart2EventData, "win_streak_rockets_2");
     LoadEvent(MagicWandEventData, "magic_wand");
     LoadEvent(WeeklyLeagueEventData, "weekly_league");
+    LoadAsset<WeeklyLeagueLadder>("data/events/weekly_league_ladder.json").Expand(WeeklyLeagueEventData);
     LoadEvent(X2EventData, "x2");
     LoadEvent(WinStreakMultiplierEventData, "win_streak_multiplier");
 }

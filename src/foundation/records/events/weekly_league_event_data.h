@@ -9,6 +9,17 @@ namespace boltyard {
 NAMED_ENUM(WeeklyLeagueTierType, Bronze2, Bronze1, Silver2, Silver1, Gold2, Gold1, Ruby2, Ruby1, Emerald2,
            Emerald1, Diamond2, Diamond1);
 
+inline constexpr int kLeagueTierCount = 12;
+/// Two tiers share a metal, and so a trophy.
+inline constexpr int kLeagueMetalCount = kLeagueTierCount / 2;
+/// The player and the bots.
+inline constexpr int kLeagueSize = 100;
+/// What an easy level earns; harder ones earn a multiple.
+inline constexpr int kTrophiesPerLevel = 10;
+
+/// From 0 for Diamond to 5 for Bronze; 0 for a value that names no tier.
+int TrophyIndexOf(WeeklyLeagueTierType tier);
+
 NAMED_ENUM(WeeklyLeaguePlayerSegmentType, WithoutWinStreakMultiplier, WithWinStreakMultiplier,
            WithWinStreakMultiplierPayer);
 
@@ -30,7 +41,7 @@ using WeeklyLeagueRewards = RewardGroup;
 
 struct WeeklyLeagueTierInfo {
     static constexpr int kNoPromotion = -1;
-    static constexpr int kNoDemotion = 100;
+    static constexpr int kNoDemotion = kLeagueSize;
 
     // Ranks count from 0. Those below a promote ranking move up; those from a demote ranking on move down.
     int x2PromoteRanking = kNoPromotion;
@@ -80,6 +91,10 @@ struct WeeklyLeagueEventData : EventDataBase {
     std::vector<Sprite> TrophySprites;
     DERIVED_RECORD(EventDataBase, TrophySprites)
 
+    void Validate() const;
+    const Sprite& GetCurrentTierTrophySprite() const { return TrophySprites[TrophyIndexOf(UserTier)]; }
+
+    // Filled from the `WeeklyLeagueLadder`.
     SegmentInfo RemoteConfigWithoutWinStreakMultiplierData;
     SegmentInfo RemoteConfigWithWinStreakMultiplierData;
     SegmentInfo RemoteConfigWithWinStreakMultiplierPayerData;
