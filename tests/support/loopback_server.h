@@ -16,6 +16,8 @@ public:
     void Redirect(const std::string& path, std::string location);
     /// Accepts requests for `path` and never answers them.
     void Hang(const std::string& path);
+    /// Answers with a body that never ends.
+    void Flood(const std::string& path);
 
     std::string Url(const std::string& path) const;
     /// The path and query of every request so far.
