@@ -16,8 +16,8 @@ protected:
         std::vector<std::string> groups;
         for (int number = 1; const int weight : weights) {
             groups.push_back(fmt::format(
-                R"({{"ab_group": {}, "weight": {}, "config": {{"InterstitialAdSo_ShowTimeFrequency": {}}}}})", number,
-                weight, 100 + number));
+                R"({{"ab_group": {}, "weight": {}, "config": {{"InterstitialAdSo_ShowTimeFrequency": {}}}}})",
+                number, weight, 100 + number));
             ++number;
         }
         return fmt::format(R"({{"id": "{}", "priority": {}, "description": "D", "coverage_percent": {},
@@ -97,7 +97,8 @@ TEST_F(AbTestsTest, TheExampleInTheOperatorsGuideDoesWhatItSays) {
     Start();
 
     EXPECT_EQ(GameData().EgoScreenSo.EgoScreenData.EgoPrice, 60);
-    EXPECT_EQ(GameData().EventsSo.LevelRaceEventData.UnlockLevel, _game->IntPref("abtest_race_at_8_variant") ? 8 : 15);
+    EXPECT_EQ(GameData().EventsSo.LevelRaceEventData.UnlockLevel,
+              _game->IntPref("abtest_race_at_8_variant") ? 8 : 15);
     EXPECT_THAT(_game->LogText(), testing::Not(testing::ContainsRegex("Ignoring|Failed to set")));
 }
 

@@ -24,7 +24,8 @@ class AdsTest : public LiveOpsTest {
 protected:
     void StartWith(const std::string& adSettings = "{}") {
         Start({.Settings = R"({"ads": )" + adSettings + "}"});
-        GameData().InterstitialAdSo = {.IsEnabled = 1, .FirstShowLevel = 2, .ShowTimeFrequency = 30, .LevelSuccessEnabled = 1};
+        GameData().InterstitialAdSo = {
+            .IsEnabled = 1, .FirstShowLevel = 2, .ShowTimeFrequency = 30, .LevelSuccessEnabled = 1};
         _game->Wait(1s);
     }
     void AskForReward(AdTriggerPoint triggerPoint = skip_level_button) {
@@ -61,12 +62,14 @@ TEST_F(AdsTest, ARewardedAdTakesAllTapsAndPaysOnlyAtItsEnd) {
     EXPECT_FALSE(_game->HasButton("adCloseButton"));
 
     const LoggedEvent impression = Events("ad_impression").at(1);
-    EXPECT_EQ(impression.Signature(), kImpression + std::string("attempt_id:s attempt_no:l trigger_point:s") + kStanding);
+    EXPECT_EQ(impression.Signature(),
+              kImpression + std::string("attempt_id:s attempt_no:l trigger_point:s") + kStanding);
     EXPECT_EQ(impression["trigger_point"], "ego_out_of_space");
     EXPECT_EQ(impression["value"], 0.25);
-    EXPECT_EQ(Events("ad_revenue").at(1).Signature(),
-              "country:s ad_unit:s ad_type:s placement:s main_level_index:s level_index:s level_stage_index:s "
-              "attempt_id:s attempt_no:s trigger_point:s");
+    EXPECT_EQ(
+        Events("ad_revenue").at(1).Signature(),
+        "country:s ad_unit:s ad_type:s placement:s main_level_index:s level_index:s level_stage_index:s "
+        "attempt_id:s attempt_no:s trigger_point:s");
     EXPECT_EQ(Events("AdImpression").at(1).Line["valueToSum"], 0.25);
 }
 
@@ -78,7 +81,8 @@ TEST_F(AdsTest, AnAdThatFailsToDisplayShowsItsToastAndReportsNoRevenue) {
     _game->MoveClock(1min);
     EXPECT_FALSE(ShowsInterstitial());
     EXPECT_EQ(_rewards, 0);
-    for (const char* event : {"ad_impression", "ad_revenue", "AdImpression"}) EXPECT_TRUE(Events(event).empty());
+    for (const char* event : {"ad_impression", "ad_revenue", "AdImpression"})
+        EXPECT_TRUE(Events(event).empty());
 }
 
 TEST_F(AdsTest, FailedLoadsAnswerTheWaitingRequestAndBackOff) {
@@ -153,10 +157,11 @@ TEST_F(AdsTest, TheBannerHasAStripOfItsOwnWhileItsRulesAllowIt) {
     EXPECT_TRUE(hasStrip());
     EXPECT_LE(Display::Strip().Max.y, -kCanvasSize.y / 2 + 0.01f);
     ASSERT_EQ(Events("ad_impression").size(), 1);
-    EXPECT_EQ(Events("ad_impression")[0].Signature(), kImpression + std::string("attempt_no:l attempt_id:s") + kStanding);
+    EXPECT_EQ(Events("ad_impression")[0].Signature(),
+              kImpression + std::string("attempt_no:l attempt_id:s") + kStanding);
 
-    RemoteConfigManager::ApplyAllConfigToLocalData(
-        FromJsonText<AllConfig>(R"({"BannerAdRemoteConfig": {"BannerAdRemoteConfigData": {"IsEnabled": 0}}})"));
+    RemoteConfigManager::ApplyAllConfigToLocalData(FromJsonText<AllConfig>(
+        R"({"BannerAdRemoteConfig": {"BannerAdRemoteConfigData": {"IsEnabled": 0}}})"));
     EXPECT_FALSE(hasStrip());
     _game->Wait(60s);
     EXPECT_EQ(Events("ad_impression").size(), 1);

@@ -15,15 +15,18 @@ TEST_F(AttributionTest, TheFirstAnswerAboutTheInstallIsSaved) {
     const std::pair<const char*, const char*> cases[]{
         {R"({})", "0 Organic organic organic"},
         {R"({"af_status": "Unknown", "campaign": "spring"})", "0 Unknown organic organic"},
-        {R"({"af_status": "NON-ORGANIC"})", "1 NON-ORGANIC no_campaign_from_appsflyer no_media_source_from_appsflyer"},
-        {R"({"af_status": "Non-organic", "campaign": "spring", "media_source": "radio"})", "1 Non-organic spring radio"},
+        {R"({"af_status": "NON-ORGANIC"})",
+         "1 NON-ORGANIC no_campaign_from_appsflyer no_media_source_from_appsflyer"},
+        {R"({"af_status": "Non-organic", "campaign": "spring", "media_source": "radio"})",
+         "1 Non-organic spring radio"},
     };
     for (const auto& [data, saved] : cases) {
         Start({.Settings = fmt::format(R"({{"attribution": {{"conversionData": {}}}}})", data)});
         Restart();
-        EXPECT_EQ(fmt::format("{} {} {} {}", _game->IntPref("HasConversionData"), _game->TextPref("af_status"),
-                              _game->TextPref("ua_campaign"), _game->TextPref("ua_network")),
-                  saved);
+        EXPECT_EQ(
+            fmt::format("{} {} {} {}", _game->IntPref("HasConversionData"), _game->TextPref("af_status"),
+                        _game->TextPref("ua_campaign"), _game->TextPref("ua_network")),
+            saved);
         EXPECT_EQ(Events("apps_flyer_conversion_data").size(), 1);
     }
 }
@@ -31,9 +34,10 @@ TEST_F(AttributionTest, TheFirstAnswerAboutTheInstallIsSaved) {
 TEST_F(AttributionTest, AnAnswerWithoutAStatusIsReportedAndReleasesTheEvaluation) {
     const std::string longest(40, 'k');
     Publish(1, Entry("A", 1, 30));
-    Start({.Settings = fmt::format(
-               R"({{"attribution": {{"conversionData": {{"z": 5, "": "a", "empty": "", "none": null, "{0}": "b", "{0}k": "c"}}}}}})",
-               longest)});
+    Start(
+        {.Settings = fmt::format(
+             R"({{"attribution": {{"conversionData": {{"z": 5, "": "a", "empty": "", "none": null, "{0}": "b", "{0}k": "c"}}}}}})",
+             longest)});
     EXPECT_EQ(Events("apps_flyer_conversion_data").at(0).Signature(), "z:s " + longest + ":s");
     EXPECT_FALSE(_game->Pref("HasConversionData"));
     EXPECT_EQ(Frequency(), 30);
@@ -66,11 +70,13 @@ TEST_F(CountryLookupTest, ItTriesTwiceALaunchUntilOneAnswerIsSavedAndNeverShowsA
     Restart();
     EXPECT_EQ(Country(), "IS");
     EXPECT_EQ(geolocation.Requests().size(), 3);
-    EXPECT_THAT(_game->LogText() + _game->DataFile("events.jsonl"), testing::Not(testing::HasSubstr("Secret")));
+    EXPECT_THAT(_game->LogText() + _game->DataFile("events.jsonl"),
+                testing::Not(testing::HasSubstr("Secret")));
 }
 
 TEST_F(CountryLookupTest, ASettingThatWouldExposeOrBendTheRequestStopsTheStart) {
-    for (const char* settings : {R"({"countryLookupHost": "http://example.com"})", R"({"countryLookupKey": "a&b=c"})"}) {
+    for (const char* settings :
+         {R"({"countryLookupHost": "http://example.com"})", R"({"countryLookupKey": "a&b=c"})"}) {
         EXPECT_THROW(Install({.Settings = settings}), std::runtime_error) << settings;
     }
 }

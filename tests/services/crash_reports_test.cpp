@@ -29,8 +29,8 @@ TEST(CrashReportsTest, EachFaultLeavesAReportAndOnlyTheNewestAreKept) {
     EXPECT_EQ(CountFiles(game.DataFolder() / "crashes"), CrashFiles::kMaxReports);
     EXPECT_EQ(game.DataFile("crashes/crash-000005.txt"), "");
     EXPECT_THAT(game.DataFile("crashes/crash-000025.txt"),
-                AllOf(HasSubstr("fault: trouble 25"), HasSubstr("user: player7"), HasSubstr("scene: MainScene"),
-                      HasSubstr("about to go wrong")));
+                AllOf(HasSubstr("fault: trouble 25"), HasSubstr("user: player7"),
+                      HasSubstr("scene: MainScene"), HasSubstr("about to go wrong")));
 }
 
 TEST(CrashReportsDeathTest, AFatalErrorLeavesOneReportAndStillEndsTheProcess) {
@@ -57,7 +57,8 @@ TEST(CrashReportsDeathTest, AFatalErrorLeavesOneReportAndStillEndsTheProcess) {
         };
         EXPECT_DEATH(crash(), "");
         EXPECT_EQ(CountFiles(folder / "crashes"), 1);
-        EXPECT_THAT(folder.Read("crashes/crash-000001.txt"), AllOf(HasSubstr(headline), HasSubstr("last words")));
+        EXPECT_THAT(folder.Read("crashes/crash-000001.txt"),
+                    AllOf(HasSubstr(headline), HasSubstr("last words")));
     }
 }
 

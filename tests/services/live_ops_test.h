@@ -18,12 +18,14 @@ protected:
 
     /// `entries` and `tests` are the items of their lists.
     void Publish(int version, const std::string& entries, const std::string& tests = "") {
-        _server->Answer(kPath, fmt::format(R"({{"RemoteConfigVersionNumber": {}, "RemoteConfig": {{"RemoteConfig": [{}]}},
+        _server->Answer(
+            kPath, fmt::format(R"({{"RemoteConfigVersionNumber": {}, "RemoteConfig": {{"RemoteConfig": [{}]}},
                                                 "ABTest": {{"ab_tests": [{}]}}}})",
-                                           version, entries, tests));
+                               version, entries, tests));
     }
     /// An entry that tells itself by the seconds between interstitials.
-    static std::string Entry(const std::string& id, int priority, int frequency, const std::string& filters = "{}") {
+    static std::string Entry(const std::string& id, int priority, int frequency,
+                             const std::string& filters = "{}") {
         return fmt::format(R"({{"Id": "{}", "Priority": {}, "TargetFilters": {},
                                 "AllConfig": {{"InterstitialAdRemoteConfig": {{"ShowTimeFrequency": {}}}}}}})",
                            id, priority, filters, frequency);
@@ -34,7 +36,8 @@ protected:
     /// No frame has run afterwards.
     void Install(SessionOptions options = {}) {
         options.Preferences.emplace("CurrentLevel", 2);
-        options.Settings = Json::Parse(options.Settings).Set("remoteConfigSource", _server->Url(kPath)).Dump();
+        options.Settings =
+            Json::Parse(options.Settings).Set("remoteConfigSource", _server->Url(kPath)).Dump();
         _game.emplace(std::move(options));
     }
     void Start(SessionOptions options = {}) {

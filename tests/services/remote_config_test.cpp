@@ -71,7 +71,8 @@ TEST_F(RemoteConfigTest, WhateverTheServerDoesTheGameStartsInTimeOnTheLastGoodCo
         {"rubbish", [&] { _server->Answer(kPath, "<html>\xff"); }},
         {"no object", [&] { _server->Answer(kPath, "[1]"); }},
         {"a bad version", [&] { _server->Answer(kPath, R"({"RemoteConfigVersionNumber": "four"})"); }},
-        {"broken entries", [&] { _server->Answer(kPath, R"({"RemoteConfigVersionNumber": 4, "RemoteConfig": "{"})"); }},
+        {"broken entries",
+         [&] { _server->Answer(kPath, R"({"RemoteConfigVersionNumber": 4, "RemoteConfig": "{"})"); }},
         {"broken tests", [&] { Publish(4, Entry("B", 1, 40), "7"); }},
         {"an endless body", [&] { _server->Flood(kPath); }},
         {"no answer", [&] { _server->Hang(kPath); }},
@@ -116,7 +117,8 @@ TEST_F(RemoteConfigTest, WithoutItsDependenciesTheGameStartsAndFindsItsConfigura
 }
 
 TEST_F(RemoteConfigTest, TheFirstEligibleEntryByPriorityIsAppliedAndReportedOnce) {
-    Publish(3, Join({Entry("C", 3, 10), Entry("D", 3, 20), Entry("A", 5, 30, R"({"ua_network": ["radio"]})")}, ","));
+    Publish(3, Join({Entry("C", 3, 10), Entry("D", 3, 20), Entry("A", 5, 30, R"({"ua_network": ["radio"]})")},
+                    ","));
     Start();
     EXPECT_EQ(Frequency(), 10);
 
@@ -149,7 +151,8 @@ TEST_F(RemoteConfigTest, WithoutAnAttributionAnswerTheEntryWaitsForLevelFive) {
 }
 
 TEST_F(RemoteConfigTest, AFilterThatMakesNoSenseEndsTheEvaluationWithoutAFault) {
-    Publish(3, Entry("A", 2, 30, R"({"app_version": {"op": "~", "value": "1.0"}})") + ',' + Entry("B", 1, 40));
+    Publish(3,
+            Entry("A", 2, 30, R"({"app_version": {"op": "~", "value": "1.0"}})") + ',' + Entry("B", 1, 40));
     Start();
     EXPECT_EQ(Manager().GetCurrentConfigEntry(), nullptr);
     EXPECT_TRUE(Events("remote_process").empty());

@@ -9,7 +9,8 @@ namespace {
 using TargetFiltersTest = FoundationTest;
 
 bool IsEligible(const char* filters) {
-    return RemoteConfigEvaluator::IsUserEligible(FromJsonText<TargetFilters>(filters), GameData().UserContextSo);
+    return RemoteConfigEvaluator::IsUserEligible(FromJsonText<TargetFilters>(filters),
+                                                 GameData().UserContextSo);
 }
 
 TEST_F(TargetFiltersTest, EveryFilterThatIsGivenMustHold) {
@@ -20,7 +21,8 @@ TEST_F(TargetFiltersTest, EveryFilterThatIsGivenMustHold) {
         {R"({})", true},
         {R"({"platform": [], "country": null})", true},
         {R"({"platform": ["ios", "android"], "country": ["US"], "environment": ["prod"],
-             "ua_network": ["radio"], "ua_campaign": ["spring"]})", true},
+             "ua_network": ["radio"], "ua_campaign": ["spring"]})",
+         true},
         {R"({"platform": ["Android"]})", false},
         {R"({"country": ["DE"]})", false},
         {R"({"ua_network": ["spring"]})", false},

@@ -44,18 +44,19 @@ TEST_F(TuningTest, EverySectionReachesItsLiveRecord) {
         "LevelDataRemoteConfig": {"LoopLevelStartIndex": 14, "LoopLevelEndIndex": 21, "MaxLevel": 20,
                                   "CustomLevels": [{"LevelIndex": 1, "Pattern": "1-0R1R-2"}]}})");
     LocalGameData& data = GameData();
-    EXPECT_THAT((std::vector{Events().LevelRaceEventData.UnlockLevel,
-                             data.ForceOpenLevelsData.ForceOpenLevelsWinStreakRocektsEvent.at(0),
-                             Events().WinStreakRocketsEventData.HalfReward,
-                             Events().WinStreakRocketsPart2EventData.HalfReward, Events().X2EventData.EarnAmount,
-                             Events().WinStreakMultiplierEventData.UnlockLevel,
-                             data.NoAdsOfferSo.NoAdsAmountsPerItem.at(0),
-                             data.SpecialOffersSo.SpecialOfferItems.at(0).DiscountAmount,
-                             data.BundlePackSo.BundlePacksItems.at(0).DiscountAmount,
-                             data.CoinPackSo.CoinPackItems.at(0).DiscountAmount, data.InterstitialAdSo.FirstShowLevel,
-                             data.BannerAdSo.BannerAdRemoteConfigData.FirstShowLevel,
-                             data.EgoScreenSo.EgoScreenData.EgoPrice, data.LevelDataSo.GetFileNumber(28)}),
-                testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14));
+    EXPECT_THAT(
+        (std::vector{Events().LevelRaceEventData.UnlockLevel,
+                     data.ForceOpenLevelsData.ForceOpenLevelsWinStreakRocektsEvent.at(0),
+                     Events().WinStreakRocketsEventData.HalfReward,
+                     Events().WinStreakRocketsPart2EventData.HalfReward, Events().X2EventData.EarnAmount,
+                     Events().WinStreakMultiplierEventData.UnlockLevel,
+                     data.NoAdsOfferSo.NoAdsAmountsPerItem.at(0),
+                     data.SpecialOffersSo.SpecialOfferItems.at(0).DiscountAmount,
+                     data.BundlePackSo.BundlePacksItems.at(0).DiscountAmount,
+                     data.CoinPackSo.CoinPackItems.at(0).DiscountAmount, data.InterstitialAdSo.FirstShowLevel,
+                     data.BannerAdSo.BannerAdRemoteConfigData.FirstShowLevel,
+                     data.EgoScreenSo.EgoScreenData.EgoPrice, data.LevelDataSo.GetFileNumber(28)}),
+        testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14));
     EXPECT_EQ(data.LevelDataSo.GetCurrentLevelData()->passengerPattern, "1-0R1R-2");
     EXPECT_FALSE(Events().WinStreakMultiplierEventData.WinStreakMultipliers.empty());
     EXPECT_FALSE(_machine.Log.Contains("Ignoring")) << _machine.Log.Text();
@@ -67,7 +68,8 @@ TEST_F(TuningTest, ANumberThatIsLeftOutBecomesZeroWhileAListOrARecordKeepsItsVal
     const Json banner = ToJson(GameData().BannerAdSo);
 
     Apply(R"({"LevelRaceEventRemoteConfig": {"IsEnabled": true}, "BannerAdRemoteConfig": {}})");
-    EXPECT_THAT((std::vector{race.UnlockLevel, race.EventDuration, race.BotAmount, race.TargetLevelAmount}), testing::Each(0));
+    EXPECT_THAT((std::vector{race.UnlockLevel, race.EventDuration, race.BotAmount, race.TargetLevelAmount}),
+                testing::Each(0));
     EXPECT_EQ(ToJson(race.Rewards), rewards);
     EXPECT_EQ(ToJson(GameData().BannerAdSo), banner);
 }
@@ -98,7 +100,8 @@ TEST_F(TuningTest, AValueThatCannotBeUsedIsLoggedAndCostsOnlyItself) {
     for (int frequency = 1; const auto& [key, value] : cases) {
         SCOPED_TRACE(key + " = " + value);
         _machine.Log.Lines.clear();
-        Override(fmt::format(R"({{"{}": {}, "InterstitialAdSo_ShowTimeFrequency": {}}})", key, value, frequency));
+        Override(
+            fmt::format(R"({{"{}": {}, "InterstitialAdSo_ShowTimeFrequency": {}}})", key, value, frequency));
         EXPECT_EQ(snapshot(), before);
         EXPECT_TRUE(_machine.Log.Contains("[Override] Failed to set field " + key + ": ", LogLevel::Warning));
         EXPECT_EQ(GameData().InterstitialAdSo.ShowTimeFrequency, frequency++);

@@ -30,10 +30,11 @@ struct LoopbackServer::State {
         if (reply.Hangs) Stopping.wait(lock, [this] { return IsStopping; });
         response.status = reply.Status;
         if (reply.Floods) {
-            return response.set_chunked_content_provider("application/json", [](auto, httplib::DataSink& sink) {
-                const std::string spaces(1 << 16, ' ');
-                return sink.write(spaces.data(), spaces.size());
-            });
+            return response.set_chunked_content_provider("application/json",
+                                                         [](auto, httplib::DataSink& sink) {
+                                                             const std::string spaces(1 << 16, ' ');
+                                                             return sink.write(spaces.data(), spaces.size());
+                                                         });
         }
         response.set_content(reply.Body, "application/json");
         if (!reply.Location.empty()) response.set_header("Location", reply.Location);
@@ -80,7 +81,9 @@ void LoopbackServer::Redirect(const std::string& path, std::string location) {
 
 void LoopbackServer::Hang(const std::string& path) { _state->SetReply(path, {.Hangs = true}); }
 
-void LoopbackServer::Flood(const std::string& path) { _state->SetReply(path, {.Status = 200, .Floods = true}); }
+void LoopbackServer::Flood(const std::string& path) {
+    _state->SetReply(path, {.Status = 200, .Floods = true});
+}
 
 std::string LoopbackServer::Url(const std::string& path) const {
     return fmt::format("http://127.0.0.1:{}{}", _state->Port, path);

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "foundation/data_accessor.h"
 #include "puzzle/loading/save_load_manager.h"
+#include "services/analytics/firebase_event_sender.h"
 #include "window_kit/windows/window_manager.h"
 
 namespace boltyard {
@@ -26,6 +27,7 @@ void ScenePreloader::OnCreated() {
 }
 
 StepRoutine ScenePreloader::ActivateSceneWhenReady(std::shared_ptr<SceneLoad> preloadOp) {
+    FirebaseEventSender::SendLevelStartEvent(true);
     LogInfo("⏳ Scene preload başladı...");
     while (!preloadOp->IsDone) {
         if (preloadOp->Progress >= SceneLoad::kReady) {
