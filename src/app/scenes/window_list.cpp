@@ -1,6 +1,9 @@
 #include "app/scenes/scene_list.h"
 #include "interface/daily_rewards/daily_rewards_screen.h"
+#include "interface/in_level/game_play_settings.h"
+#include "interface/level_end/level_fail_screen.h"
 #include "interface/level_end/level_success_screen.h"
+#include "interface/level_end/minimal_screens.h"
 #include "interface/profile/profile_screen.h"
 #include "interface/rate_us/rate_us_popup.h"
 #include "interface/settings/settings_screen.h"
@@ -51,6 +54,12 @@ std::vector<WindowTemplate> WindowList() {
         MakeWindow<WinStreakRocketsLeaderboardScreenController>,
         MakeWindow<WinStreakRocketsCongratsScreenController>,
         MakeWindow<WinStreakRocketsWaitingNextDayScreenController>,
+        MakeWindow<LevelFailScreenController>,
+        MakeWindow<LevelSuccessScreenControllerMVP>,
+        MakeWindow<LevelFailScreenControllerMVP>,
+        MakeWindow<GamePlaySettingsScreenController>,
+        MakeWindow<SettingsPopupController>,
+        MakeWindow<QuitPopupController>,
     };
 }
 

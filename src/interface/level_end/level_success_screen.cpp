@@ -1,11 +1,9 @@
 #include "interface/level_end/level_success_screen.h"
 
-#include "engine/scene/scenes.h"
 #include "foundation/audio/feedback.h"
 #include "foundation/records/saga_map_so.h"
 #include "live_events/framework/events_manager.h"
 #include "services/ads/ads.h"
-#include "window_kit/scene_ui.h"
 #include "window_kit/windows/window_manager.h"
 
 namespace boltyard {
@@ -67,7 +65,7 @@ void LevelSuccessScreenController::OpenWeeklyLeaguePanel() {
 
 void LevelSuccessScreenController::GoToMainScene(bool asksForAd) {
     ShowScreen(ScreenType::LoadingScreen);
-    Scenes::Load(SceneIndex::Main);
+    LoadMainScene();
     Hide();
     if (asksForAd) AskForInterstitialIfEnabled(AdTriggerPoint::level_success);
 }

@@ -5,7 +5,10 @@
 #include "foundation/bus/event_manager.h"
 #include "foundation/data_accessor.h"
 #include "foundation/records/saga_map_so.h"
+#include "interface/level_end/level_flow.h"
 #include "interface/level_map/difficulty_look.h"
+#include "live_events/framework/events_manager.h"
+#include "services/analytics/firebase_event_sender.h"
 #include "window_kit/behaviours/toasts.h"
 #include "window_kit/scene_ui.h"
 #include "window_kit/windows/window_manager.h"
@@ -34,9 +37,16 @@ void PlayButtonController::CheckLevelDifficulty() {
 void PlayButtonController::StartLevel() {
     if (Scenes::IsLoadPending()) return;
     if (!ThisMachine().Device.IsNetworkReachable()) return ShowToast("No Internet Connection!");
+    CacheEventDatas();
     ShowScreen(ScreenType::LoadingScreen);
     LogError("LOADING SCREEN SHOW");
     Scenes::Load(SceneIndex::GamePlay);
+    FirebaseEventSender::SendLevelStartEvent(true);
+}
+
+void PlayButtonController::CacheEventDatas() {
+    // The minimal screens never bring the events a result, so each level would count as abandoned.
+    if (!UsesMinimalEndScreens()) EventsManager::Instance()->CacheEventDatas();
 }
 
 void MultiplierController::OnEnabled() {

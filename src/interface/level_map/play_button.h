@@ -29,6 +29,7 @@ private:
     void OnEnabled() override { OnTap(_playButton, &PlayButtonController::StartLevel); }
     void CheckLevelDifficulty();
     void StartLevel();
+    void CacheEventDatas();
 
     PlayButtonView& _playButton;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "window_kit/behaviours/button_action.h"
 #include "window_kit/widgets/buttons.h"
-#include "window_kit/windows/window.h"
 
 namespace boltyard {
 
@@ -13,20 +13,6 @@ public:
 
 private:
     Widget& _redLine;
-};
-
-/// Base of the components that give a button its one action.
-class ButtonAction : public Controller {
-public:
-    explicit ButtonAction(Button& button) : Controller(button), _button(button) {}
-
-protected:
-    void OnEnabled() override { OnTap(_button, &ButtonAction::OnClicked); }
-
-private:
-    virtual void OnClicked() = 0;
-
-    Button& _button;
 };
 
 class SettingsButton : public ButtonAction {

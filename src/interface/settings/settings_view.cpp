@@ -9,14 +9,6 @@ Dialog& AddFrame(Widget& root) {
     return dialog;
 }
 
-SwitchButton& AddSwitch(Widget& body, float x, std::string name, Sprite icon, std::string caption) {
-    body.Add<Label>(At(x, 100, 340, 70), std::move(caption), Inked(54));
-    auto& button = body.Add<SwitchButton>(At(x, 275, 230), std::move(name), std::move(icon));
-    // Switches make their sound when they flip.
-    button.Feedback.SoundType = SoundType::EmptySound;
-    return button;
-}
-
 Button& AddLink(Widget& body, const Place& place, std::string name, std::string text, Sprite icon) {
     return body.Add<TextButton>(place, std::move(name), std::move(text), theme::kPurple, std::move(icon));
 }
@@ -35,6 +27,14 @@ void AddParagraph(Widget& sheet, int lines, std::string heading, std::string tex
 }
 
 }  // namespace
+
+SwitchButton& AddSwitch(Widget& body, float x, std::string name, Sprite icon, std::string caption) {
+    body.Add<Label>(At(x, 100, 340, 70), std::move(caption), Inked(54));
+    auto& button = body.Add<SwitchButton>(At(x, 275, 230), std::move(name), std::move(icon));
+    // Switches make their sound when they flip.
+    button.Feedback.SoundType = SoundType::EmptySound;
+    return button;
+}
 
 SettingsView::SettingsView(Widget& root)
     : Frame(AddFrame(root)),

@@ -5,6 +5,9 @@
 
 namespace boltyard {
 
+/// A switch over its caption, for a card 410 high whose middle is 235 above that of `body`.
+SwitchButton& AddSwitch(Widget& body, float x, std::string name, Sprite icon, std::string caption);
+
 struct SettingsView {
     explicit SettingsView(Widget& root);
 

@@ -51,8 +51,12 @@ void ParkingManager::Enlist(ParkingSlot& slot, bool isOpen) {
     (isOpen ? parkingSlots : closedSlots).push_back(&slot);
 }
 
+bool ParkingManager::CanOpenClosedSlot() const {
+    return !closedSlots.empty() && ClickCount < kMaxOpenedByContinues;
+}
+
 void ParkingManager::OpenFirstClosedSlot() {
-    if (closedSlots.empty() || ClickCount >= kMaxOpenedByContinues) return;
+    if (!CanOpenClosedSlot()) return;
     ++ClickCount;
     ParkingSlot& slot = *closedSlots.front();
     closedSlots.erase(closedSlots.begin());

@@ -21,7 +21,9 @@ public:
     /// Frees all slots and opens or closes them as listed. One that is not listed follows, as it is by
     /// default.
     void ArrangeSlots(const std::vector<ParkingSlotSaveData>& layout);
-    /// Does nothing when none is closed or this attempt has opened its share.
+    /// False when none is closed or this attempt has opened its share.
+    bool CanOpenClosedSlot() const;
+    /// Does nothing when it cannot.
     void OpenFirstClosedSlot();
     void CallAfterReTry();
     void MoveSliderToLastAvailableSlot();
