@@ -1,0 +1,144 @@
+#include "foundation/records/events/level_race_event_data.h"
+#include "live_events/event_player.h"
+#include "live_events/level_race/level_race_reward_screen.h"
+
+namespace boltyard {
+namespace {
+
+constexpr char kStart[] = "LevelRaceStartScreen";
+constexpr char kBoard[] = "LevelRaceLeaderboardScreen";
+constexpr char kEnd[] = "LevelRaceEndScreen";
+
+int Coins() { return Resources().Count(ResourceType::Coin); }
+
+/// Has just entered the first race, at its unlock level.
+class LevelRaceTest : public testing::Test, protected EventPlayer {
+protected:
+    LevelRaceTest() : EventPlayer(15) {
+        EXPECT_TRUE(Settle(kStart));
+        EXPECT_EQ(game.Buttons(), std::vector<std::string>{"startButton"});
+        game.Tap("startButton");
+        EXPECT_TRUE(Settle(kBoard));
+        Settle();
+    }
+
+    /// Leaves the end screen, and tells how many coins that paid.
+    int Collect() {
+        const int before = Coins();
+        game.TapWhenReady("continueButton", kEnd);
+        EXPECT_TRUE(Record(EventType::LevelRace).IsNull());
+        return Coins() - before;
+    }
+};
+
+TEST_F(LevelRaceTest, ALevelEveryThreeMinutesWinsEvenIfThePrizeIsFetchedNextDay) {
+    WinLevels(3, 3min);
+    EXPECT_TRUE(game.HasText("3/7"));
+    const Json record = Record(EventType::LevelRace);
+    game.Restart();
+    Settle();
+    game.Tap("levelRaceHudIcon");
+    for (const Json& name : record["BotNames"].AsArray()) EXPECT_TRUE(game.HasText(name.AsString()));
+    EXPECT_TRUE(game.HasText("35m"));
+
+    WinLevels(4, 3min);
+    for (int day = 0; day < 2; ++day) {
+        game.Restart(24h);
+        ASSERT_TRUE(Settle(kEnd));
+        EXPECT_TRUE(game.HasText("You won the Level Race"));
+    }
+    const int helicopters = Resources().Count(BoosterType::Booster1);
+    EXPECT_EQ(Collect(), 300);
+    EXPECT_EQ(Resources().Count(BoosterType::Booster1), helicopters + 1);
+    EXPECT_TRUE(game.HasWindow("GenericRewardsScreen"));
+
+    const int coins = Coins();
+    game.Restart();
+    EXPECT_FALSE(Settle(kEnd));
+    EXPECT_EQ(Coins(), coins);
+}
+
+TEST_F(LevelRaceTest, ThreeBotsAtTheFinishEndItEarlyAndTheNextRaceIsOffered) {
+    WinLevel(35min);
+    ASSERT_TRUE(Settle(kEnd));
+    EXPECT_TRUE(game.HasText("You haven't won any prizes."));
+    EXPECT_EQ(Collect(), 0);
+    game.TapWhenReady("startButton", kStart);
+    Settle();
+    EXPECT_EQ(Record(EventType::LevelRace)["EnterLevel"].AsInt(), 16);
+
+    game.MoveClock(35min);
+    game.Tap("levelRaceHudIcon");
+    EXPECT_TRUE(game.HasWindow(kEnd));
+    Settle();
+    EXPECT_TRUE(game.HasText("START"));
+}
+
+TEST_F(LevelRaceTest, WhenTheTimeRunsOutThePlacesStandAsTheyAre) {
+    Events().LevelRaceEventData.EventDuration = 10;
+    WinLevels(3, 190s);
+    Settle();
+    game.RunUntil([&] { return game.HasText("ENDED"); }, "the end of the countdown");
+    game.MoveClock(1h);
+    game.Tap("levelRaceHudIcon");
+    EXPECT_TRUE(game.HasText("You finished 2nd and won a prize!"));
+    EXPECT_EQ(Collect(), 150);
+    Settle();
+}
+
+TEST_F(LevelRaceTest, APrizeLeadsOnToTheNextRaceAndFreesTheQueue) {
+    for (int level = 0; level < 7; ++level) EventsManager::Instance()->ProcessLevelSuccess(5);
+    EXPECT_EQ(Record(EventType::LevelRace)["UserProgress"].AsInt(), 7);
+    game.Restart();
+    ASSERT_TRUE(Settle(kEnd));
+    EXPECT_EQ(Collect(), 300);
+    EXPECT_TRUE(Settle(kStart));
+    game.Tap("closeButton", kStart);
+    Settle();
+}
+
+TEST_F(LevelRaceTest, TheBoardFollowsAChangedFieldOfBots) {
+    for (const auto& [botAmount, rows] : {std::pair(2, 3), {9, 5}}) {
+        Events().LevelRaceEventData.BotAmount = botAmount;
+        game.Tap("levelRaceHudIcon");
+        EXPECT_EQ(std::ranges::count(game.Texts(), "0/7"), rows);
+        Settle();
+    }
+}
+
+TEST_F(LevelRaceTest, TheChestScreenPaysTheConfiguredRewardOfThePlace) {
+    const int before = Coins();
+    auto& screen = ScreenAs<LevelRaceRewardScreenController>(ScreenType::LevelRaceRewardScreen);
+    screen.Show();
+    screen.Hide();
+    EXPECT_EQ(Coins(), before);
+
+    Events().LevelRaceEventData.UserProgress = 1;
+    Events().LevelRaceEventData.Rewards[0].RewardItems[0].Amount = 77;
+    screen.Show();
+    screen.OpenChest();
+    game.Wait(2s);
+    EXPECT_EQ(Coins(), before + 77);
+    EXPECT_THAT(game.Texts(), testing::Contains("77"));
+}
+
+TEST(LevelRaceAdTest, FromItsLevelOnARaceTakesAWholeAdAndCanBeTurnedDown) {
+    EventPlayer play(120);
+    GameSession& game = play.game;
+    play.Settle();
+    game.Tap("levelRaceHudIcon");
+    EXPECT_THAT(game.Buttons(), testing::UnorderedElementsAre("adStartButton", "closeButton"));
+
+    game.Tap("adStartButton");
+    game.TapWhenReady("adCloseButton");
+    game.Wait(3s);
+    EXPECT_TRUE(play.Record(EventType::LevelRace).IsNull());
+
+    game.Tap("adStartButton");
+    game.RunUntilWindow(kBoard);
+    const LevelRaceEventData& race = Events().LevelRaceEventData;
+    EXPECT_EQ(race.BotPowers[0].PowerValues, race.BotPowersAfter[0].PowerValues);
+}
+
+}  // namespace
+}  // namespace boltyard
