@@ -28,7 +28,8 @@ TEST(LevelRoad, ANewPlayerWinsLevelOneAndQuitsLevelTwo) {
     road.game.TapWhenReady("quitButton");
     road.ExpectBackOnMap(2);
     EXPECT_FALSE(GameData().EndGameData.LastMatchWon());
-    EXPECT_EQ(road.LevelEvents(), (Lines{"end 1 success", "start 2 main_menu", "end 2 quit"}));
+    EXPECT_EQ(road.LevelEvents(),
+              (Lines{"start 1 main_menu", "end 1 success", "start 2 main_menu", "end 2 quit"}));
 }
 
 TEST(LevelRoad, AWinIsToldToTheEventsBeforeTheLevelRisesAndIsKeptWithoutContinue) {

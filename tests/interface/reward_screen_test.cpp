@@ -6,6 +6,7 @@
 #include "foundation/tasks/task_handler.h"
 #include "support/game_session.h"
 #include "window_kit/rewards/generic_reward_screen.h"
+#include "window_kit/windows/window_manager.h"
 
 namespace boltyard {
 namespace {
@@ -81,6 +82,23 @@ TEST_F(RewardScreenTest, ShowsTheFirstSevenAndClosesWithNothingToFly) {
     game.Wait(3s);
     Collect();
     EXPECT_THAT(raised, ElementsAre(UIEvents::OnGenericRewardScreenClosed));
+}
+
+TEST_F(RewardScreenTest, OnlyTheRunningTaskGetsItsFollowUpScreen) {
+    Tasks().AddTask<OpenLevelRaceEndScreenEventTask>(&listener, [] {
+        ShowRewards(Type::LevelRaceRewards, {{ResourceType::Coin, 5}});
+    });
+    Tasks().AddTask<OpenWeeklyLeagueEventEndTask>(&listener,
+                                                  [] { ShowRewards(Type::WeeklyLeagueRewards, {}); });
+    Tasks().StartTaskProcess();
+    Collect();
+    game.RunUntil([&] { return !IsOpen(); });
+    EXPECT_THAT(game.Windows(), ElementsAre("LevelRaceStartScreen"));
+
+    HideScreen(ScreenType::LevelRaceStartScreen);
+    Tasks().ReportDone<OpenLevelRaceEndScreenEventTask>();
+    Collect();
+    EXPECT_THAT(game.Windows(), ElementsAre("WeeklyLeagueInfoScreen"));
 }
 
 }  // namespace
