@@ -6,6 +6,7 @@
 #include "services/firebase_helper.h"
 #include "support/game_session.h"
 #include "window_kit/widgets/portrait.h"
+#include "window_kit/windows/window_manager.h"
 
 namespace boltyard {
 namespace {
@@ -109,6 +110,16 @@ TEST_F(SettingsScreen, EitherGestureRevealsTheConfigurationUntilTheClose) {
     EXPECT_FALSE(isRevealed());
     _game.Tap("soundButton");
     EXPECT_TRUE(isRevealed());
+}
+
+TEST_F(MenuTest, TheScreensThatNothingOpensCanBeClosed) {
+    _game.RunUntilButton("playButton");
+    for (const auto& [screen, button] : {std::pair{ScreenType::NoAdsScreen, "closeButton"},
+                                         {ScreenType::NoInternetConnectionScreen, "gotItButton"}}) {
+        ShowScreen(screen);
+        Open(button);
+        EXPECT_THAT(_game.Windows(), IsEmpty());
+    }
 }
 
 TEST(WinStreak, FillsInWholePercentagesAndIsSaved) {

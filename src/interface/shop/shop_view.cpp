@@ -46,7 +46,9 @@ Widget& AddStall(Widget& root) {
 
 Widget& AddSign(Widget& stall) {
     const Place awning = At(0, -kSignHeight - kAwningTile.y / 2 + 4, kCanvasSize.x, kAwningTile.y);
-    stall.Add<Drawing>(awning.From(Anchor::Top), PaintAwning).Bleed = Edges::Sides;
+    Drawing& cloth = stall.Add<Drawing>(awning.From(Anchor::Top), PaintAwning);
+    cloth.Bleed = Edges::Sides;
+    cloth.BlocksTaps = true;
 
     const Place place = At(0, -kSignHeight / 2, kCanvasSize.x, kSignHeight).From(Anchor::Top);
     Box& sign = stall.Add<Box>(place, theme::kBlue.Lighter(0.2f));
