@@ -78,6 +78,15 @@ private:
 
 }  // namespace
 
-void PlayInWindow(const GameOptions& options) { WindowedGame(options).Run(); }
+void PlayInWindow(const GameOptions& options) {
+    WindowedGame game(options);
+    try {
+        game.Run();
+    } catch (...) {
+        // While the game still stands, so that the error leaves a crash report.
+        ReportFault(std::current_exception());
+        throw;
+    }
+}
 
 }  // namespace boltyard

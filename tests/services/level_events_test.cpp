@@ -29,8 +29,8 @@ TEST(LevelEventsTest, APlayedLevelLeavesItsStartItsEndAndItsMoves) {
 
     ASSERT_EQ(LoggedEvents(game, "level_start").size(), 1);
     const LoggedEvent start = LoggedEvents(game, "level_start")[0];
-    EXPECT_EQ(start.Signature(),
-              kLevel + kAttempt + kLimits + kPlayer + "segment:s inventory:s prev_attempt_details:s trigger:s");
+    EXPECT_EQ(start.Signature(), kLevel + kAttempt + kLimits + kPlayer +
+                                     "segment:s inventory:s prev_attempt_details:s trigger:s");
     EXPECT_EQ(start["attempt_no"], 1);
     EXPECT_EQ(start["user_id"], game.TextPref("UserId"));
     EXPECT_EQ(start["target_element_count"], std::to_string(holes));
@@ -38,9 +38,10 @@ TEST(LevelEventsTest, APlayedLevelLeavesItsStartItsEndAndItsMoves) {
     EXPECT_EQ(start["trigger"], "main_menu");
 
     const LoggedEvent end = LoggedEvents(game, "level_end").at(0);
-    EXPECT_EQ(end.Signature(), kLevel + kAttempt + kLimits + kPlayer +
-                                   "segment:s inventory:s extra_metrics:s prev_attempt_details:s move_count:s " +
-                                   kDurations + kOutcome);
+    EXPECT_EQ(end.Signature(),
+              kLevel + kAttempt + kLimits + kPlayer +
+                  "segment:s inventory:s extra_metrics:s prev_attempt_details:s move_count:s " + kDurations +
+                  kOutcome);
     EXPECT_EQ(end["level_index"], 1);
     EXPECT_EQ(end["attempt_id"], start["attempt_id"]);
     EXPECT_EQ(end["move_count"], fmt::format("{0},{0}", vehicles));
@@ -50,7 +51,8 @@ TEST(LevelEventsTest, APlayedLevelLeavesItsStartItsEndAndItsMoves) {
 
     const LoggedEvent moves = LoggedEvents(game, "level_move_sequence").at(0);
     EXPECT_EQ(moves.Signature(), kLevel + kAttempt + kPlayer +
-                                     "segment:s inventory:s prev_attempt_details:s move_count:s " + kOutcome + kSequences);
+                                     "segment:s inventory:s prev_attempt_details:s move_count:s " + kOutcome +
+                                     kSequences);
     const std::string taps = moves["move_sequence_1"].AsString();
     EXPECT_EQ(Split(taps, ',').size(), vehicles);
     EXPECT_EQ(LoggedEvents(game, "af_level_1_success").size(), 1);
