@@ -29,6 +29,8 @@ void WeeklyLeagueInfoScreenController::OnEnabled() {
 }
 
 void WeeklyLeagueInfoScreenController::RefreshZoneTexts() {
+    // A league that is locked or switched off has no segment.
+    if (!_league.UserSegmentInfo) return;
     for (const auto& [type, tier] : _league.UserSegmentInfo->WeeklyLeagues) {
         const bool promotes = tier.PromoteRanking != WeeklyLeagueTierInfo::kNoPromotion;
         const bool demotes = tier.DemoteRanking != WeeklyLeagueTierInfo::kNoDemotion;
