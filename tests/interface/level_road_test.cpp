@@ -114,7 +114,6 @@ TEST(MinimalEndScreens, ALossOffersASkipFromTheSecondAttemptOn) {
     LevelRoad road(8, kMinimal);
     road.Forfeit();
     EXPECT_EQ(road.game.Buttons(), Lines{"retryButton"});
-    road.game.Shot("/tmp/road/g1.png");
     road.game.Tap("retryButton", "LevelFailScreenMVP");
     road.ExpectFreeToPlay();
     EXPECT_EQ(GameData().UserLevelData.GetCurrentLevelAttemptNo(), 1);
