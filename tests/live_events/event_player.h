@@ -12,8 +12,9 @@ namespace boltyard {
 
 /// A player who goes from level to level by taps, and dismisses whatever opens on the way.
 struct EventPlayer {
-    explicit EventPlayer(int level, std::map<std::string, PreferenceValue> preferences = {})
-        : game(Options(level, std::move(preferences))) {}
+    explicit EventPlayer(int level, std::map<std::string, PreferenceValue> preferences = {},
+                         bool isDeveloper = false)
+        : game(Options(level, std::move(preferences), isDeveloper)) {}
 
     /// Goes on until `window` lies on top or, without one, the map is free and the task queue has run empty.
     /// Tells whether it got to `window` before the map.
@@ -61,10 +62,11 @@ struct EventPlayer {
     PuzzlePlayer player{game};
 
 private:
-    static SessionOptions Options(int level, std::map<std::string, PreferenceValue> preferences) {
+    static SessionOptions Options(int level, std::map<std::string, PreferenceValue> preferences,
+                                  bool isDeveloper) {
         preferences.emplace("CurrentLevel", level);
         preferences.emplace(Constants::WIN_STREAK_ROCKETS_START_SCREEN_SHOWED_FIRST_TIME, 1);
-        return {.Preferences = std::move(preferences)};
+        return {.Preferences = std::move(preferences), .IsDeveloper = isDeveloper};
     }
 
     void Dismiss(const std::string& window) {

@@ -77,6 +77,8 @@ void Driver::Step(int frames) {
 }
 
 void Driver::StepOnce() {
+    // A game that has quit runs no more frames, as a window's would not.
+    if (_parts->Game.Engine().IsQuitRequested()) return;
     // While a request is open the frames keep to real time; otherwise its time-out would pass in no time.
     CurlHttp& http = _parts->Game.Http();
     const bool hasNewRequest =

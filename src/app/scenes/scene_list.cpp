@@ -1,5 +1,7 @@
 #include "app/scenes/scene_list.h"
 
+#include "debug_options/debug_panel.h"
+#include "engine/data/assets.h"
 #include "engine/scene/scenes.h"
 #include "window_kit/scene_ui.h"
 
@@ -10,6 +12,8 @@ void InstallScenes() {
     Scenes::Register("LaunchScene", BuildLaunchScene);
     Scenes::Register("MainScene", BuildMainScene);
     Scenes::Register("GamePlayScene", BuildGamePlayScene);
+    Scenes::Register("HapticsScene", BuildHapticsScene);
+    if (Setting<bool>("developer")) InstallDebugPanel();
     Scenes::Load(SceneIndex::Launch);
 }
 

@@ -12,6 +12,8 @@ void InstallScenes();
 void BuildLaunchScene(Object& root);
 void BuildMainScene(Object& root);
 void BuildGamePlayScene(Object& root);
+/// The developers' scene that plays each haptic pattern.
+void BuildHapticsScene(Object& root);
 
 /// Adds the live events to the main scene: their controllers, and their icons.
 EventsManager& AddLiveEvents(Object& root, HudIconsManager& hudIcons);

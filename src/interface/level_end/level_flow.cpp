@@ -47,7 +47,7 @@ void CommitWin(const WinTerms& terms) {
         GameData().UserWeeklyPassedLevelData.AddLevel(CurrentLevel());
         events.ProcessLevelSuccess(terms.ProgressAmount);
 
-        EventSender::SendLevelSuccessEvent(CurrentLevel());
+        if (terms.SendsMilestone) EventSender::SendLevelSuccessEvent(CurrentLevel());
         if (terms.SendsLevelEvents) ReportLevelEnd(true, LevelEndType::Success);
         ResetUseCounters();
         GameData().UserLevelData.IncreaseCurrentLevel();

@@ -24,7 +24,10 @@ void ReportLevelEnd(bool isWon, const std::string& levelEndType);
 struct WinTerms {
     /// What each live event is given.
     int ProgressAmount = 1;
+    /// The level_end and level_move_sequence analytics events.
     bool SendsLevelEvents = true;
+    /// The attribution milestone of the won level.
+    bool SendsMilestone = true;
 };
 
 /// Tells the live events, reports the win and moves on to the next level, all in one write to the store.

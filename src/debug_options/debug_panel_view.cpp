@@ -1,0 +1,64 @@
+#include "debug_options/debug_panel_view.h"
+
+#include "debug_options/debug_option.h"
+
+namespace boltyard {
+namespace {
+
+constexpr float kWidth = 860;
+constexpr float kLineHeight = 132;
+constexpr float kControlX = 215;
+constexpr float kControlWidth = 390;
+
+}  // namespace
+
+DebugPanelView::DebugPanelView(Widget& root)
+    : OpenButton(root.Add<IconButton>(At(84, 96, 104).From(Anchor::BottomLeft), "debugPanelButton",
+                                      "icons/wrench", theme::kNavy, kRound)),
+      Panel(root.Add<Dialog>(Vec2(980, 1640), "Developer", theme::kNavy)),
+      List(Panel.Body.Add<ScrollView>(At(0, -40, 900, 1480), 14)) {
+    OpenButton.Alpha = 0.75f;
+    Panel.Close.Name = "debugCloseButton";
+    List.ClipsChildren = true;
+    List.Content.Padding = 10;
+    Panel.Hide();
+}
+
+void DebugPanelView::AddHeading(const std::string& category) {
+    List.Content.Add<Label>(Sized(kWidth, 84), category, Outlined(48, theme::kGold).Left().OneLine());
+}
+
+Card& DebugPanelView::AddLine(const std::string& name) {
+    Card& line = List.Content.Add<Card>(Sized(kWidth, kLineHeight), theme::kCream, 32);
+    line.Add<Label>(At(-205, 0, 410, kLineHeight - 16), SpacedName(name), Inked(38).Left());
+    return line;
+}
+
+TextField& DebugPanelView::AddField(const std::string& name, bool isNumber) {
+    Card& line = AddLine(name);
+    line.Add<Card>(At(kControlX, 0, kControlWidth, 96), kWhite, 24);
+    TextField& field =
+        line.Add<TextField>(At(kControlX, 0, kControlWidth - 30, 90), name, Inked(44).OneLine());
+    field.MaxLength = isNumber ? 9 : 40;
+    return field;
+}
+
+TextButton& DebugPanelView::AddSwitch(const std::string& name) {
+    return AddLine(name).Add<TextButton>(At(kControlX + 95, 0, 200, 108), name, "Off", theme::kGrey);
+}
+
+Label& DebugPanelView::AddReading(const std::string& name) {
+    return AddLine(name).Add<Label>(At(kControlX, 0, kControlWidth, 110), "",
+                                    Inked(34).Colored(theme::kBlue));
+}
+
+TextButton& DebugPanelView::AddButton(const std::string& name) {
+    return List.Content.Add<TextButton>(Sized(kWidth, kLineHeight), name, SpacedName(name), theme::kBlue);
+}
+
+void DebugPanelView::ShowSwitch(TextButton& button, bool isOn) {
+    button.Plate.Tint = isOn ? theme::kGreen : theme::kGrey;
+    button.Text.SetText(isOn ? "On" : "Off");
+}
+
+}  // namespace boltyard
