@@ -1,6 +1,5 @@
 #include "app/scenes/scene_list.h"
 #include "debug_options/level_shortcuts.h"
-#include "foundation/audio/feedback.h"
 #include "foundation/audio/haptic_manager.h"
 #include "window_kit/kit.h"
 #include "window_kit/scene_ui.h"
@@ -20,9 +19,8 @@ void BuildHapticsScene(Object& root) {
     auto& grid = canvas.Add<Grid>(At(0, 40, 1000, 900), 3, 30);
     for (const HapticType pattern : EnumValues<HapticType>()) {
         const std::string name = EnumName(pattern);
-        grid.Add<TextButton>(Sized(300, 200), name, name, theme::kBlue).Clicked.Add([pattern] {
-            PlayHaptic(pattern);
-        });
+        // The press's own tick is the pattern, so that nothing else is felt with it.
+        grid.Add<TextButton>(Sized(300, 200), name, name, theme::kBlue).Feedback.HapticType = pattern;
     }
     canvas.Add<TextButton>(At(0, 260, 480, 160).From(Anchor::Bottom), "backButton", "Back", theme::kRed)
         .Clicked.Add([] { LoadSceneClean(SceneIndex::Main); });
