@@ -31,6 +31,8 @@ struct DebugOption {
     std::string Category;
     std::variant<OptionValue<int>, OptionValue<bool>, OptionValue<std::string>, OptionAction> Kind;
     int Sort = 0;
+    /// What the panel calls it; without one, its name with spaces.
+    std::string Caption = "";
 };
 
 /// The categories in the order in which each first appears, each with its options by sort value; options of

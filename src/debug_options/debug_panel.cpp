@@ -27,7 +27,7 @@ DebugPanel::DebugPanel(Widget& root, std::vector<DebugOption> options)
 void DebugPanel::AddLine(const DebugOption& option) {
     std::visit(Overloaded{
                    [&](const OptionValue<int>& value) {
-                       TextField& field = _view.AddField(option.Name, true);
+                       TextField& field = _view.AddField(option, true);
                        field.Changed.Add([value](const std::string& text) {
                            if (const auto number = ParseInt(Trim(text)); number && *number != value.Get())
                                value.Set(*number);
@@ -39,10 +39,10 @@ void DebugPanel::AddLine(const DebugOption& option) {
                    },
                    [&](const OptionValue<std::string>& value) {
                        if (!value.Set) {
-                           Label& reading = _view.AddReading(option.Name);
+                           Label& reading = _view.AddReading(option);
                            return _refreshers.push_back([&reading, value] { reading.SetText(value.Get()); });
                        }
-                       TextField& field = _view.AddField(option.Name, false);
+                       TextField& field = _view.AddField(option, false);
                        field.Changed.Add([value](const std::string& text) {
                            if (text != value.Get()) value.Set(text);
                        });
@@ -51,7 +51,7 @@ void DebugPanel::AddLine(const DebugOption& option) {
                        });
                    },
                    [&](const OptionValue<bool>& value) {
-                       TextButton& button = _view.AddSwitch(option.Name);
+                       TextButton& button = _view.AddSwitch(option);
                        const auto refresh = [&button, value] {
                            DebugPanelView::ShowSwitch(button, value.Get());
                        };
@@ -62,7 +62,7 @@ void DebugPanel::AddLine(const DebugOption& option) {
                        _refreshers.push_back(refresh);
                    },
                    [&](const OptionAction& action) {
-                       TextButton& button = _view.AddButton(option.Name);
+                       TextButton& button = _view.AddButton(option);
                        if (action.Wire) {
                            action.Wire(button);
                        } else {

@@ -10,6 +10,10 @@ constexpr float kLineHeight = 132;
 constexpr float kControlX = 215;
 constexpr float kControlWidth = 390;
 
+std::string CaptionOf(const DebugOption& option) {
+    return option.Caption.empty() ? SpacedName(option.Name) : option.Caption;
+}
+
 }  // namespace
 
 DebugPanelView::DebugPanelView(Widget& root)
@@ -28,32 +32,33 @@ void DebugPanelView::AddHeading(const std::string& category) {
     List.Content.Add<Label>(Sized(kWidth, 84), category, Outlined(48, theme::kGold).Left().OneLine());
 }
 
-Card& DebugPanelView::AddLine(const std::string& name) {
+Card& DebugPanelView::AddLine(const DebugOption& option) {
     Card& line = List.Content.Add<Card>(Sized(kWidth, kLineHeight), theme::kCream, 32);
-    line.Add<Label>(At(-205, 0, 410, kLineHeight - 16), SpacedName(name), Inked(38).Left());
+    line.Add<Label>(At(-205, 0, 410, kLineHeight - 16), CaptionOf(option), Inked(38).Left());
     return line;
 }
 
-TextField& DebugPanelView::AddField(const std::string& name, bool isNumber) {
-    Card& line = AddLine(name);
+TextField& DebugPanelView::AddField(const DebugOption& option, bool isNumber) {
+    Card& line = AddLine(option);
     line.Add<Card>(At(kControlX, 0, kControlWidth, 96), kWhite, 24);
     TextField& field =
-        line.Add<TextField>(At(kControlX, 0, kControlWidth - 30, 90), name, Inked(44).OneLine());
+        line.Add<TextField>(At(kControlX, 0, kControlWidth - 30, 90), option.Name, Inked(44).OneLine());
     field.MaxLength = isNumber ? 9 : 40;
     return field;
 }
 
-TextButton& DebugPanelView::AddSwitch(const std::string& name) {
-    return AddLine(name).Add<TextButton>(At(kControlX + 95, 0, 200, 108), name, "Off", theme::kGrey);
+TextButton& DebugPanelView::AddSwitch(const DebugOption& option) {
+    return AddLine(option).Add<TextButton>(At(kControlX + 95, 0, 200, 108), option.Name, "Off", theme::kGrey);
 }
 
-Label& DebugPanelView::AddReading(const std::string& name) {
-    return AddLine(name).Add<Label>(At(kControlX, 0, kControlWidth, 110), "",
-                                    Inked(34).Colored(theme::kBlue));
+Label& DebugPanelView::AddReading(const DebugOption& option) {
+    return AddLine(option).Add<Label>(At(kControlX, 0, kControlWidth, 110), "",
+                                      Inked(34).Colored(theme::kBlue));
 }
 
-TextButton& DebugPanelView::AddButton(const std::string& name) {
-    return List.Content.Add<TextButton>(Sized(kWidth, kLineHeight), name, SpacedName(name), theme::kBlue);
+TextButton& DebugPanelView::AddButton(const DebugOption& option) {
+    return List.Content.Add<TextButton>(Sized(kWidth, kLineHeight), option.Name, CaptionOf(option),
+                                        theme::kBlue);
 }
 
 void DebugPanelView::ShowSwitch(TextButton& button, bool isOn) {

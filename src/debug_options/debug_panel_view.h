@@ -5,6 +5,8 @@
 
 namespace boltyard {
 
+struct DebugOption;
+
 /// The developers' panel: a corner button that opens it, and a scrolling list of lines under category
 /// headings. Each line's control is named after its option.
 struct DebugPanelView {
@@ -12,12 +14,12 @@ struct DebugPanelView {
 
     void AddHeading(const std::string& category);
     /// A name, and a field to type into.
-    TextField& AddField(const std::string& name, bool isNumber);
+    TextField& AddField(const DebugOption& option, bool isNumber);
     /// A name, and a button that reads "On" or "Off".
-    TextButton& AddSwitch(const std::string& name);
+    TextButton& AddSwitch(const DebugOption& option);
     /// A name, and its value.
-    Label& AddReading(const std::string& name);
-    TextButton& AddButton(const std::string& name);
+    Label& AddReading(const DebugOption& option);
+    TextButton& AddButton(const DebugOption& option);
 
     static void ShowSwitch(TextButton& button, bool isOn);
 
@@ -26,7 +28,7 @@ struct DebugPanelView {
     ScrollView& List;
 
 private:
-    Card& AddLine(const std::string& name);
+    Card& AddLine(const DebugOption& option);
 };
 
 }  // namespace boltyard

@@ -40,9 +40,10 @@ void SetMarkerShown(bool isShown) {
 }
 
 template <class Shortcut>
-DebugOption ButtonFor(std::string name) {
-    return {std::move(name), "Shortcuts",
-            OptionAction{.ClosesPanel = true, .Wire = [](Button& button) { button.Attach<Shortcut>(); }}};
+DebugOption ButtonFor(std::string name, std::string caption) {
+    const auto wire = [](Button& button) { button.Attach<Shortcut>(); };
+    return {std::move(name), "Shortcuts", OptionAction{.ClosesPanel = true, .Wire = wire}, 0,
+            std::move(caption)};
 }
 
 }  // namespace
@@ -92,14 +93,14 @@ void UIFollowMouse::OnUpdate() {
 }
 
 std::vector<DebugOption> TestShortcuts() {
+    const auto crashTest = [] { Scenes::ActiveRoot().Spawn<TestCrashlytics>("TestCrashlytics"); };
     return {
-        ButtonFor<WinLevelButton>("WinLevelButton"),
-        ButtonFor<LoseLevelButton>("LoseLevelButton"),
-        ButtonFor<GoToHapticScene>("GoToHapticScene"),
-        {"TestCrashlytics", "Shortcuts",
-         OptionAction{[] { Scenes::ActiveRoot().Spawn<TestCrashlytics>("TestCrashlytics"); }, true}},
+        ButtonFor<WinLevelButton>("WinLevelButton", "Win At Once"),
+        ButtonFor<LoseLevelButton>("LoseLevelButton", "Lose At Once"),
+        ButtonFor<GoToHapticScene>("GoToHapticScene", "Haptics Scene"),
+        {"TestCrashlytics", "Shortcuts", OptionAction{crashTest, true}, 0, "Crash Test"},
         {"UIFollowMouse", "Shortcuts",
-         OptionValue<bool>{[] { return FindMarker() != nullptr; }, SetMarkerShown}},
+         OptionValue<bool>{[] { return FindMarker() != nullptr; }, SetMarkerShown}, 0, "Pointer Marker"},
     };
 }
 

@@ -7,14 +7,17 @@
 #include "foundation/records/player/user_level_data.h"
 #include "foundation/resources/resource_manager.h"
 #include "puzzle/loading/save_load_manager.h"
+#include "services/ads/ads.h"
 #include "support/puzzle_player.h"
 
 namespace boltyard {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 int Coins() { return Resources().Count(ResourceType::Coin); }
 
@@ -55,6 +58,17 @@ TEST(DebugPanel, OpensOnlyForDevelopersWithTheCornerButtonOrF1) {
         game.Tap("debugPanelButton");
         game.Tap("debugCloseButton");
         EXPECT_TRUE(game.HasButton("playButton"));
+
+        TapOption(game, "ShowMediationDebugger");
+        EXPECT_TRUE(game.HasText("Mediation Debugger"));
+        game.Tap("adDebuggerCloseButton");
+        TapOption(game, "RewardedAutoSuccess");
+        EXPECT_TRUE(Global<AdDebugSwitches>().RewardedAutoSuccess);
+        EXPECT_FALSE(Global<AdDebugSwitches>().InterstitialAutoSuccess);
+        EXPECT_TRUE(game.HasText("On"));
+        TapOption(game, "CloseSR");
+        game.Step();
+        EXPECT_FALSE(game.HasButton("debugCloseButton"));
     }
 }
 
@@ -92,14 +106,18 @@ TEST(DebugPanel, GrantsAndJumpsWhileALevelIsPaused) {
     EXPECT_EQ(game.IntPref("CurrentLevel"), 15);
     EXPECT_EQ(GameData().UserLevelData.CurrentLevelAttemptNo, attempt);
 
+    game.TapWhenReady("settingButton");
+    game.RunUntilWindow("GamePlaySettingsScreen");
+
     SetOption(game, "SetLevel", "40");
     TapOption(game, "SetCurrentLevel");
     EXPECT_EQ(game.IntPref("CurrentLevel"), 40);
     TapOption(game, "LoadMainMenu");
+    EXPECT_THAT(game.Windows(), Not(Contains("GamePlaySettingsScreen")));
+    EXPECT_EQ(game.State()["timeScale"], 1);
     game.RunUntilScene("MainScene");
     game.Step(10);
     EXPECT_TRUE(game.HasText("SuperHard")) << "the map is at level 40";
-    EXPECT_EQ(game.State()["timeScale"], 1);
 }
 
 }  // namespace

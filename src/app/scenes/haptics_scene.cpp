@@ -20,7 +20,9 @@ void BuildHapticsScene(Object& root) {
     for (const HapticType pattern : EnumValues<HapticType>()) {
         const std::string name = EnumName(pattern);
         // The press's own tick is the pattern, so that nothing else is felt with it.
-        grid.Add<TextButton>(Sized(300, 200), name, name, theme::kBlue).Feedback.HapticType = pattern;
+        auto& button = grid.Add<TextButton>(Sized(300, 200), name, name, theme::kBlue);
+        button.Feedback.HapticType = pattern;
+        button.Text.SetStyle(Outlined(50));
     }
     canvas.Add<TextButton>(At(0, 260, 480, 160).From(Anchor::Bottom), "backButton", "Back", theme::kRed)
         .Clicked.Add([] { LoadSceneClean(SceneIndex::Main); });
