@@ -22,6 +22,15 @@ protected:
 
     int RaceProgress() const { return Record(EventType::LevelRace)["UserProgress"].AsInt(); }
     std::size_t Count(const std::string& event) const { return LoggedEvents(game, event).size(); }
+
+    /// Jumps to the level and wins it by the panel's line; stops on the success screen.
+    void WinAt(int level, const std::string& option) {
+        Settle();
+        SetOption(game, "SetLevel", std::to_string(level));
+        TapOption(game, "SetCurrentLevel");
+        TapOption(game, option);
+        game.RunUntilWindow("LevelSuccessScreen");
+    }
 };
 
 TEST_F(DebugLevelEnds, SetTheRaceAndTheLeagueWhereTheyHaveRecords) {
@@ -46,21 +55,13 @@ TEST_F(DebugLevelEnds, EachPressIsOneWinAndNeitherEndNeedsALevel) {
     game.RunUntilWindow("LevelSuccessScreen");
     EXPECT_EQ(game.IntPref("CurrentLevel"), 19);
     EXPECT_EQ(RaceProgress(), progress + 1);
-    Settle();
-    SetOption(game, "SetLevel", "20");
-    TapOption(game, "SetCurrentLevel");
-    TapOption(game, "LevelComplete");
-    game.RunUntilWindow("LevelSuccessScreen");
+    WinAt(20, "LevelComplete");
     EXPECT_EQ(game.IntPref("CurrentLevel"), 21);
     EXPECT_EQ(RaceProgress(), progress + 2);
     EXPECT_EQ(Count("level_end") + Count("af_level_20_success"), 0);
-    Settle();
 
     // The scene's shortcut sends the milestone of the level it wins.
-    SetOption(game, "SetLevel", "30");
-    TapOption(game, "SetCurrentLevel");
-    TapOption(game, "WinLevelButton");
-    game.RunUntilWindow("LevelSuccessScreen");
+    WinAt(30, "WinLevelButton");
     EXPECT_EQ(game.IntPref("CurrentLevel"), 31);
     EXPECT_EQ(Count("af_level_30_success"), 1);
     EXPECT_EQ(Count("level_end"), 0);
