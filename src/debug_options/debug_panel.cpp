@@ -5,6 +5,7 @@
 #include "engine/core/text.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/input.h"
+#include "foundation/data_accessor.h"
 
 namespace boltyard {
 namespace {
@@ -82,20 +83,19 @@ void DebugPanel::OnEnabled() {
 }
 
 void DebugPanel::OnUpdate() {
+    // The options read and change the player's data, which the launch scene loads first.
+    _view.OpenButton.SetActive(DataAccessor::Instance() && !IsOpen());
     if (std::exchange(_closesNextFrame, false)) Close();
     if (Input::KeyWentDown("F1")) IsOpen() ? Close() : Open();
 }
 
 void DebugPanel::Open() {
+    if (!DataAccessor::Instance()) return;
     Refresh();
-    _view.OpenButton.Hide();
     _view.Panel.Show();
 }
 
-void DebugPanel::Close() {
-    _view.Panel.Hide();
-    _view.OpenButton.Show();
-}
+void DebugPanel::Close() { _view.Panel.Hide(); }
 
 void DebugPanel::Refresh() {
     for (const auto& refresh : _refreshers) refresh();

@@ -22,6 +22,7 @@ DebugPanelView::DebugPanelView(Widget& root)
       Panel(root.Add<Dialog>(Vec2(980, 1640), "Developer", theme::kNavy)),
       List(Panel.Body.Add<ScrollView>(At(0, -40, 900, 1480), 14)) {
     OpenButton.Alpha = 0.75f;
+    OpenButton.Hide();
     Panel.Close.Name = "debugCloseButton";
     List.ClipsChildren = true;
     List.Content.Padding = 10;

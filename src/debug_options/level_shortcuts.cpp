@@ -28,6 +28,8 @@ void ClearTheStage() {
 }
 
 void LoadSceneClean(int buildIndex) {
+    // Until then the launch scene is still starting the services that every other scene relies on.
+    if (!WindowManager::Instance()) return LogWarning("Debug options: the game has not started yet");
     ClearTheStage();
     Scenes::Load(buildIndex);
 }

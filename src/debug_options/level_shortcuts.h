@@ -7,7 +7,8 @@ namespace boltyard {
 
 /// Closes every window and lets time run again, so that what comes next starts clean.
 void ClearTheStage();
-/// Loads a scene in place of the current one, from a clean stage.
+/// Loads a scene in place of the current one, from a clean stage. Refused with a log line before the first
+/// main scene.
 void LoadSceneClean(int buildIndex);
 
 /// Shows the success screen for a win that was not played; showing it commits the win, once. Refused with a

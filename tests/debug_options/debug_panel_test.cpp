@@ -72,6 +72,24 @@ TEST(DebugPanel, OpensOnlyForDevelopersWithTheCornerButtonOrF1) {
     }
 }
 
+TEST(DebugPanel, RefusesWhatNeedsTheStartedGameWhileTheLaunchSceneWaitsForANetwork) {
+    GameSession game({.IsDeveloper = true});
+    game.SetNetwork(false);
+    game.RunUntilButton("debugPanelButton");
+    ASSERT_EQ(game.Scene(), "LaunchScene");
+    const int coins = Coins();
+    SetOption(game, "AddCoinAmount", "5");
+    for (const char* action :
+         {"AddCoin", "LevelComplete", "LevelFail", "NextLevel", "WinLevel", "LoadMainMenu", "ChangeABGroup",
+          "SetTrophy", "WinLevelButton", "LoseLevelButton", "GoToHapticScene"}) {
+        TapOption(game, action);
+        game.Step(2);
+    }
+    EXPECT_EQ(Coins(), coins + 5);
+    EXPECT_EQ(game.Scene(), "LaunchScene");
+    EXPECT_THAT(game.Windows(), IsEmpty());
+}
+
 /// At time scale 0, under the in-level settings.
 TEST(DebugPanel, GrantsAndJumpsWhileALevelIsPaused) {
     GameSession game({.Preferences = {{"CurrentLevel", 9}}, .IsDeveloper = true});
