@@ -1,0 +1,259 @@
+#include "engine/ui/ui_system.h"
+#include "foundation/records/player/user_data.h"
+#include "live_events/event_player.h"
+#include "live_events/weekly_league/board/leaderboard_item.h"
+#include "live_events/weekly_league/league_standings.h"
+#include "live_events/weekly_league/weekly_league_controller.h"
+
+namespace boltyard {
+namespace {
+
+const std::string kInfo = "WeeklyLeagueInfoScreen";
+const std::string kBoard = "WeeklyLeagueLeaderboardScreen";
+const std::string kReward = "GenericRewardsScreen";
+const std::string kKey = "WeeklyLeagueEvent";
+constexpr char kMonday[] = "2027-01-04T09:00:00Z";
+constexpr char kSunday[] = "2027-01-10T09:00:00Z";
+
+std::string Running(int tier, int progress, const std::string& start = "2027-01-04T00:00:00Z") {
+    return fmt::format(
+        R"({{"EventType": 4, "EventStartTime": "{}", "UserProgress": {}, "UserTier": {}, "FirstTimeWeeklyLeague": false}})",
+        start, progress, tier);
+}
+
+WeeklyLeagueEventData& League() { return Events().WeeklyLeagueEventData; }
+int Coins() { return Resources().Count(ResourceType::Coin); }
+
+/// The real game with the shipped league, and no other event in the way.
+class LeagueTest : public testing::Test {
+protected:
+    void Begin(std::map<std::string, PreferenceValue> preferences, const std::string& now = kMonday,
+               glm::ivec2 window = kDefaultWindowSize) {
+        preferences.emplace("CurrentLevel", 18);
+        preferences["NoAdsAmount"] = 1000;
+        _game.emplace(
+            SessionOptions{.Preferences = std::move(preferences), .Now = now, .WindowSize = window});
+        ReachMap();
+    }
+    void Restart(Seconds away) {
+        _game->Restart(away);
+        ReachMap();
+    }
+    void ReachMap() {
+        _game->RunUntil([] { return DataAccessor::Instance() != nullptr; });
+        for (const EventType type : EnumValues<EventType>()) {
+            if (type != EventType::WeeklyLeague) Events().GetEventData(type)->IsEnabled = false;
+        }
+        _game->RunUntilScene("MainScene");
+    }
+
+    Json Record() const { return Json::Parse(_game->TextPref(kKey)); }
+    WeeklyLeagueEventController& Controller() const {
+        return *EventsManager::Instance()->GetEventController<WeeklyLeagueEventController>(
+            EventType::WeeklyLeague);
+    }
+    /// The map is free, with every queued task done.
+    void ExpectMapFree() {
+        _game->RunUntil([&] { return _game->Windows().empty() && !Tasks().IsProcessing(); }, "a free map");
+        EXPECT_TRUE(_game->HasButton("playButton"));
+    }
+    void OpenBoard() {
+        _game->TapWhenReady("weeklyLeagueHudIcon");
+        _game->RunUntilWindow(kBoard);
+    }
+
+    void EnterLevel() {
+        _game->TapWhenReady("playButton");
+        PuzzlePlayer(*_game).WaitForLevel();
+    }
+    void WinToPanel() {
+        EnterLevel();
+        GameManager::Instance()->WinGame();
+        _game->TapWhenReady("continueButton", "LevelSuccessScreen");
+    }
+    int RankUps() const { return static_cast<int>(std::ranges::count(_game->Sounds, "rank_up")); }
+
+    /// The week that ended on Monday 4 January, settled by the player.
+    void SettleEndedWeek(bool paysCoins) {
+        _game->RunUntilWindow(kBoard);
+        EXPECT_TRUE(_game->HasText("ENDED"));
+        EXPECT_FALSE(_game->HasButton("closeButton", kBoard)) << "the final standings must be taken";
+        _game->Tap("continueButton", kBoard);
+        if (paysCoins) {
+            _game->RunUntilWindow(kReward);
+            _game->TapWhenReady("closeButton", kReward);
+        }
+        _game->RunUntilWindow(kInfo);
+        _game->Wait(3s);
+        _game->TapWhenReady("continueButton", kInfo);
+        _game->RunUntilWindow(kBoard);
+        EXPECT_FALSE(_game->HasText("ENDED"));
+        _game->TapWhenReady("closeButton", kBoard);
+        ExpectMapFree();
+    }
+
+    std::optional<GameSession> _game;
+};
+
+TEST_F(LeagueTest, AFirstLeagueStartsOnTheDayOfEntryAndEndsOnMonday) {
+    struct Case {
+        const char* Now;
+        const char* Start;
+        Seconds StillRunning;
+    };
+    for (const Case& test : {Case{kSunday, "2027-01-10T00:00:00", 14h + 59min},
+                             Case{kMonday, "2027-01-04T00:00:00", 6 * 24h + 14h + 59min}}) {
+        SCOPED_TRACE(test.Now);
+        Begin({}, test.Now);
+        _game->RunUntilWindow(kInfo);
+        EXPECT_THAT(Record()["EventStartTime"].AsString(), testing::StartsWith(test.Start));
+        EXPECT_TRUE(Record()["FirstTimeWeeklyLeague"].AsBool());
+        EXPECT_EQ(Record()["BotNames"].AsArray().size(), 99);
+        EXPECT_TRUE(_game->HasText("Bronze II"));
+        _game->Wait(3s);
+        _game->TapWhenReady("continueButton", kInfo);
+        _game->RunUntilWindow(kBoard);
+        _game->TapWhenReady("closeButton", kBoard);
+        ExpectMapFree();
+
+        Restart(test.StillRunning);
+        ExpectMapFree();
+        Restart(2min);
+        SettleEndedWeek(true);
+        EXPECT_FALSE(Record()["FirstTimeWeeklyLeague"].AsBool());
+        EXPECT_THAT(Record()["EventStartTime"].AsString(), testing::StartsWith("2027-01-1"));
+    }
+}
+
+TEST_F(LeagueTest, ABotOfASundayLeagueEarnsForTheSundayAlone) {
+    Begin({}, kSunday);
+    Restart(15h);  // Monday, 00:00
+    Controller().CalculateBotProgress();
+    const WeeklyLeagueTierInfo& tier = *League().UserTierInfo;
+    for (const WeeklyLeagueLeaderboardItemViewData& row : League().LeaderboardItemsBotViewDataList) {
+        const WeeklyLeagueBot& bot = tier.Bots[row.BotId];
+        const int sundays = static_cast<int>(std::ranges::count(bot.PlayingDays, 0));
+        ASSERT_EQ(row.BotProgress, sundays * 1440 / bot.Minute * bot.MinuteProgress) << row.BotId;
+    }
+}
+
+TEST_F(LeagueTest, AWinClimbsPastRowsAndASeparatorOnTheSuccessScreen) {
+    // Just outside the promotion zone of Silver II, close behind the bots above.
+    Begin({{kKey, Running(2, 0)}});
+    Controller().CalculateBotProgress();
+    const std::vector<WeeklyLeagueLeaderboardItemViewData> bots =
+        ByRank(League().LeaderboardItemsBotViewDataList);
+    const int promote = League().UserTierInfo->PromoteRanking;
+    ChangeEventRecord<WeeklyLeagueEventPrefData>(
+        EventType::WeeklyLeague,
+        [&](WeeklyLeagueEventPrefData& record) { record.UserProgress = bots[promote - 1].BotProgress - 1; });
+    Restart(0s);
+
+    WinToPanel();
+    _game->RunUntilWindow("LevelSuccessScreen");
+    const int before = League().UserPreviousRankIndexBeforeLevelSuccess, after = League().UserRankIndex;
+    ASSERT_GE(before, promote);
+    ASSERT_LT(after, promote) << "the win must cross the promotion line";
+    _game->Sounds.clear();
+    _game->RunUntilScene("MainScene");
+    EXPECT_EQ(RankUps(), before - after) << "one sound for each row passed";
+    ExpectMapFree();
+    OpenBoard();
+    EXPECT_THAT(_game->Texts(), testing::Contains(DescribeStanding(League(), after)));
+}
+
+TEST_F(LeagueTest, ThePanelClosedEarlyLeadsHomeWithoutAnAd) {
+    Begin({{kKey, Running(2, 0)}, {"NoAdsAmount", 0}});
+    WinToPanel();
+    _game->Wait(0.9s);
+    _game->Sounds.clear();
+    _game->TapWhenReady("closeButton");
+    _game->RunUntilScene("MainScene");
+    EXPECT_EQ(RankUps(), 0);
+    EXPECT_FALSE(_game->HasButton("adCloseButton"));
+    ExpectMapFree();
+    EXPECT_GT(Record()["UserProgress"].AsInt(), 0);
+}
+
+TEST_F(LeagueTest, AWeekEndsInPromotionOrDemotion) {
+    struct Case {
+        const char* Name;
+        int Tier;
+        int Progress;
+        int NewTier;
+        int Booster1;
+    };
+    for (const Case& test :
+         {Case{"first place in Gold II", 4, 100000, 6, 2}, Case{"last place in Silver II", 2, 0, 0, 0}}) {
+        SCOPED_TRACE(test.Name);
+        Begin({{kKey, Running(test.Tier, test.Progress, "2026-12-28T00:00:00Z")}});
+        const WeeklyLeagueTierInfo& tier =
+            League().UserSegmentInfo->WeeklyLeagues[test.Tier].WeeklyLeagueTierInfo;
+        const int rank = test.Progress ? 0 : 99;
+        const int prize = tier.Rewards[rank].RewardItems[0].Amount;
+        const int coins = Coins(), boosters = Resources().Count(BoosterType::Booster1);
+
+        SettleEndedWeek(true);
+        EXPECT_EQ(Coins(), coins + prize);
+        EXPECT_EQ(Resources().Count(BoosterType::Booster1), boosters + test.Booster1);
+        EXPECT_EQ(Record()["UserTier"].AsInt(), test.NewTier);
+        EXPECT_EQ(Record()["UserProgress"].AsInt(), 0);
+        EXPECT_THAT(Record()["EventStartTime"].AsString(), testing::StartsWith("2027-01-04T00:00:00"));
+    }
+}
+
+TEST_F(LeagueTest, AReturnAfterThreeWeeksIsPaidOnceForTheLastLeague) {
+    Begin({{kKey, Running(4, 50, "2026-12-14T00:00:00Z")}});
+    const int coins = Coins();
+    SettleEndedWeek(true);
+    const int paid = Coins() - coins;
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(Record()["UserTier"].AsInt(), 2) << "fifty trophies are the last place of Gold II";
+    Restart(1h);
+    ExpectMapFree();
+    EXPECT_EQ(Coins(), coins + paid);
+}
+
+TEST_F(LeagueTest, ADamagedRecordStillGivesABoardAndAWeekToSettle) {
+    struct Case {
+        const char* Name;
+        std::string Record;
+    };
+    const Case cases[] = {
+        {"a start that does not parse", R"({"EventStartTime": "soon", "UserProgress": 30, "UserTier": 3})"},
+        {"a tier out of range", R"({"EventStartTime": "2026-12-28T00:00:00Z", "UserTier": 40,
+                                   "BotNames": ["Ann"], "ProfilePictures": [900], "ProfileFrames": []})"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        Begin({{kKey, test.Record}});
+        SettleEndedWeek(true);
+        EXPECT_EQ(Record()["BotNames"].AsArray().size(), 99);
+        OpenBoard();
+        _game->TapWhenReady("closeButton", kBoard);
+        ExpectMapFree();
+    }
+}
+
+TEST_F(LeagueTest, TheBoardDrawsOnlyTheRowsInSightAsItScrolls) {
+    Begin({{kKey, Running(2, 0)}}, kSunday);
+    OpenBoard();
+    _game->Wait(2s);
+    const auto rowsDrawn = [] {
+        return std::ranges::count_if(ShownWidgets(), [](const ShownWidget& shown) {
+            return dynamic_cast<const WeeklyLeagueLeaderboardItem*>(shown.Self) != nullptr;
+        });
+    };
+    // Near the bottom, and in sight.
+    EXPECT_GT(League().UserRankIndex, 90);
+    EXPECT_TRUE(_game->HasText(GameData().UserData.Username));
+    EXPECT_GT(rowsDrawn(), 8);
+    EXPECT_LT(rowsDrawn(), 16);
+    for (int i = 0; i < 20; ++i) _game->Drag({270, 300}, {270, 700});
+    _game->Wait(1s);
+    EXPECT_TRUE(_game->HasText("DOUBLE PROMOTION"));
+    EXPECT_LT(rowsDrawn(), 16);
+}
+
+}  // namespace
+}  // namespace boltyard
