@@ -1,5 +1,8 @@
+#include "engine/ui/label.h"
 #include "engine/ui/ui_system.h"
 #include "foundation/records/player/user_data.h"
+#include "foundation/records/player/user_weekly_passed_level_data.h"
+#include "foundation/records/saga_map_so.h"
 #include "live_events/event_player.h"
 #include "live_events/weekly_league/board/leaderboard_item.h"
 #include "live_events/weekly_league/league_standings.h"
@@ -235,6 +238,45 @@ TEST_F(LeagueTest, ADamagedRecordStillGivesABoardAndAWeekToSettle) {
     }
 }
 
+TEST_F(LeagueTest, ThePanelOpensWithThePlayersRowInSightFromAnyOldRank) {
+    Begin({{kKey, Running(2, 0)}});
+    for (const int before : {0, 1, 4, 50, 95, 96, 97, 98, 99}) {
+        SCOPED_TRACE(before);
+        EnterLevel();
+        GameManager::Instance()->WinGame();
+        _game->RunUntilButton("continueButton", "LevelSuccessScreen");
+        _game->Wait(1s);
+        // Bots ten trophies apart, and the player between two of them.
+        auto& bots = League().LeaderboardItemsBotViewDataList;
+        for (int i = 0; i < std::ssize(bots); ++i) bots[i].BotProgress = 10 * (99 - i) + 5;
+        League().UserPreviousProgressBeforeLevelSuccess = 10 * (99 - before) + 6;
+        League().UserPreviousRankIndexBeforeLevelSuccess = before;
+        League().UserProgress = League().UserPreviousProgressBeforeLevelSuccess + 20;
+        League().UserRankIndex = std::max(0, before - 2);
+        _game->Tap("continueButton", "LevelSuccessScreen");
+
+        std::optional<Rect> board, player;
+        _game->RunUntil(
+            [&] {
+                for (const ShownWidget& shown : ShownWidgets()) {
+                    if (dynamic_cast<const WeeklyLeagueLeaderboardItem*>(shown.Self) && !board)
+                        board = shown.Clip;
+                    const auto* label = dynamic_cast<const Label*>(shown.Self);
+                    if (label && label->Text() == GameData().UserData.Username) {
+                        player = shown.Self->ToCanvas(shown.Self->Extent());
+                    }
+                }
+                return board && player;
+            },
+            "the panel");
+        ASSERT_TRUE(board && player);
+        EXPECT_TRUE(board->Contains(player->Min) && board->Contains(player->Max));
+        _game->TapWhenReady("closeButton");
+        _game->RunUntilScene("MainScene");
+        ExpectMapFree();
+    }
+}
+
 TEST_F(LeagueTest, TheBoardDrawsOnlyTheRowsInSightAsItScrolls) {
     Begin({{kKey, Running(2, 0)}}, kSunday);
     OpenBoard();
@@ -253,6 +295,48 @@ TEST_F(LeagueTest, TheBoardDrawsOnlyTheRowsInSightAsItScrolls) {
     _game->Wait(1s);
     EXPECT_TRUE(_game->HasText("DOUBLE PROMOTION"));
     EXPECT_LT(rowsDrawn(), 16);
+}
+
+}  // namespace
+}  // namespace boltyard
+
+namespace boltyard {
+namespace {
+
+/// The tiers that a player reaches by winning `winsPerDay` levels on each day of each week.
+std::vector<int> TiersAfterWeeks(int winsPerDay, int weeks) {
+    GameSession game({.Preferences = {{"CurrentLevel", 18}}, .Now = "2027-01-04T00:00:00Z"});
+    game.RunUntilScene("MainScene");
+    auto& league =
+        *EventsManager::Instance()->GetEventController<WeeklyLeagueEventController>(EventType::WeeklyLeague);
+    int level = 18;
+    std::vector<int> tiers;
+    for (int week = 0; week < weeks; ++week) {
+        for (int day = 0; day < 7; ++day) {
+            game.MoveClock(day == 0 ? 20h : 24h);
+            std::vector<int>& today =
+                GameData().UserWeeklyPassedLevelData.PassedLevelsByDay[Calendar::Weekday(Calendar::Now())];
+            for (int win = 0; win < winsPerDay; ++win, ++level) {
+                today.push_back(level);
+                League().UserProgress +=
+                    GameData().SagaMapSo.GetLevelDifficultyAmount(level) * kTrophiesPerLevel;
+            }
+        }
+        game.MoveClock(4h);  // Monday
+        league.CalculateBotProgress();
+        league.SettleWeek();
+        tiers.push_back(static_cast<int>(League().UserTier));
+    }
+    return tiers;
+}
+
+// Measured with the shipped ladder: ten wins a day reach Silver II in a week and stop at Gold I; twenty-five
+// a day reach Diamond II in the sixth week.
+TEST(LeagueBalanceTest, TenWinsADayLeaveBronzeAndDiamondTakesMore) {
+    const std::vector<int> typical = TiersAfterWeeks(10, 8);
+    EXPECT_GE(typical[0], static_cast<int>(WeeklyLeagueTierType::Silver2));
+    EXPECT_LT(std::ranges::max(typical), static_cast<int>(WeeklyLeagueTierType::Diamond2));
+    EXPECT_GE(TiersAfterWeeks(25, 8).back(), static_cast<int>(WeeklyLeagueTierType::Diamond2));
 }
 
 }  // namespace
