@@ -295,6 +295,22 @@ TEST_F(LeagueTest, TheBoardDrawsOnlyTheRowsInSightAsItScrolls) {
     _game->Wait(1s);
     EXPECT_TRUE(_game->HasText("DOUBLE PROMOTION"));
     EXPECT_LT(rowsDrawn(), 16);
+    _game->TapWhenReady("closeButton", kBoard);
+
+    // First now, and the last rows are all bots.
+    League().UserProgress = 100000;
+    OpenBoard();
+    for (int i = 0; i < 20; ++i) _game->Drag({270, 700}, {270, 300});
+    _game->Wait(1s);
+    EXPECT_LT(rowsDrawn(), 16);
+    std::map<std::string, Color> tints;
+    for (const ShownWidget& shown : ShownWidgets()) {
+        if (const auto* row = dynamic_cast<const WeeklyLeagueLeaderboardItem*>(shown.Self)) {
+            tints[row->Rank.Text()] = row->Tint;
+        }
+    }
+    ASSERT_TRUE(tints.contains("99") && tints.contains("100"));
+    EXPECT_EQ(tints["100"], tints["99"]) << "the last place lies in the zone of the one above";
 }
 
 }  // namespace
