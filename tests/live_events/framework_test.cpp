@@ -125,8 +125,10 @@ TEST(ForceOpenTest, TheRocketsIntroduceThemselvesAtTheirUnlockLevel) {
 }
 
 TEST(EventIconsTest, LockedEventsNameTheirLevelAndOpenNothing) {
-    for (const auto& [icon, level] :
-         {std::pair("levelRaceHudIcon", 15), {"x2HudIcon", 26}, {"magicWandHudIcon", 30}}) {
+    for (const auto& [icon, level] : {std::pair("levelRaceHudIcon", 15),
+                                      {"weeklyLeagueHudIcon", 18},
+                                      {"x2HudIcon", 26},
+                                      {"magicWandHudIcon", 30}}) {
         EventPlayer play(level - 1);
         play.Settle();
         EXPECT_TRUE(play.game.HasText(fmt::format("Unlock Level  {}", level)));

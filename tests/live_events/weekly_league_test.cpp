@@ -205,6 +205,33 @@ TEST_F(LeagueTest, AWeekEndsInPromotionOrDemotion) {
     }
 }
 
+TEST_F(LeagueTest, AWeekThatEndsOnTheMapIsSettledFromTheIcon) {
+    Begin({{kKey, Running(2, 50)}}, "2027-01-10T23:59:50Z");
+    _game->RunUntil([&] { return _game->HasText("ENDED"); }, "the end of the countdown");
+    EXPECT_EQ(League().EventStatus, EventStatus::Finished);
+    // Whole seconds end the countdown up to one early, and a tap before midnight does nothing.
+    EXPECT_LT(Calendar::Now(), ParseDateTime("2027-01-11T00:00:00Z"));
+    _game->Tap("weeklyLeagueHudIcon");
+    EXPECT_THAT(_game->Windows(), testing::IsEmpty());
+    _game->Wait(1s);
+    _game->Tap("weeklyLeagueHudIcon");
+    SettleEndedWeek(true);
+    EXPECT_EQ(League().EventStatus, EventStatus::Active);
+    EXPECT_TRUE(_game->HasText("6d 23h"));
+}
+
+TEST_F(LeagueTest, AWinWithoutALeagueInTheSceneOnlyAddsToTheRecord) {
+    Begin({{kKey, Running(2, 50)}, {"CurrentLevel", 17}});
+    EnterLevel();
+    GameManager::Instance()->WinGame();
+    _game->RunUntilButton("continueButton", "LevelSuccessScreen");
+    _game->Wait(1s);
+    _game->Tap("continueButton", "LevelSuccessScreen");
+    _game->RunUntilScene("MainScene");
+    EXPECT_GT(Record()["UserProgress"].AsInt(), 50);
+    ExpectMapFree();
+}
+
 TEST_F(LeagueTest, AReturnAfterThreeWeeksIsPaidOnceForTheLastLeague) {
     Begin({{kKey, Running(4, 50, "2026-12-14T00:00:00Z")}});
     const int coins = Coins();
