@@ -68,6 +68,14 @@ protected:
         _game->TapWhenReady("continueButton", "LevelSuccessScreen");
         _game->RunUntilScene("MainScene");
     }
+    /// Each close brings the fail screen's next warning, until it offers the retry.
+    void LoseToTheLastChoice() {
+        GameManager::Instance()->LoseGame();
+        while (!_game->HasButton("retryButton")) {
+            _game->TapWhenReady("closeButton", "LevelFailScreen");
+            _game->Wait(1s);
+        }
+    }
     void GiveLevelUp() {
         EnterLevel();
         _game->TapWhenReady("settingButton");
@@ -196,22 +204,28 @@ TEST_F(RocketsTest, ClosingTheClimbEarlyKeepsThePrizeAndFreesTheMap) {
     EXPECT_EQ(Coins() - before, 3000 / Saved(kPart1Key)["RemainingBotAmount"].AsInt());
 }
 
-TEST_F(RocketsTest, ALevelWithoutAResultEndsTheRun) {
-    Begin({{kPart1Key, Finished(1)}, {kPart2Key, Running(7)}});
-    EnterLevel();
-    Restart();
-    ExpectOffer(8);
+// Without the fall: the fail screen has already said what a loss costs.
+TEST_F(RocketsTest, ALevelWithoutAResultOrALossClosedFromTheFailScreenEndsTheRun) {
+    for (const bool isKilled : {true, false}) {
+        SCOPED_TRACE(isKilled ? "killed" : "closed loss");
+        Begin({{kPart1Key, Finished(1)}, {kPart2Key, Running(7)}});
+        EnterLevel();
+        if (isKilled) {
+            Restart();
+        } else {
+            LoseToTheLastChoice();
+            _game->Tap("closeButton", "LevelFailScreen");
+            _game->RunUntilScene("MainScene");
+        }
+        ExpectOffer(8);
+        EXPECT_FALSE(_game->Pref(kPart2Key));
+    }
 }
 
 TEST_F(RocketsTest, AWonRetryKeepsTheRunGoing) {
     Begin({{kPart1Key, Running(1)}});
     EnterLevel();
-    GameManager::Instance()->LoseGame();
-    // Each close brings the fail screen's next warning, until it offers the retry.
-    while (!_game->HasButton("retryButton")) {
-        _game->TapWhenReady("closeButton", "LevelFailScreen");
-        _game->Wait(1s);
-    }
+    LoseToTheLastChoice();
     _game->Tap("retryButton");
     PuzzlePlayer(*_game).WaitForLevel();
     GameManager::Instance()->WinGame();
