@@ -30,12 +30,10 @@ int Coins() { return Resources().Count(ResourceType::Coin); }
 /// The real game with the shipped league, and no other event in the way.
 class LeagueTest : public testing::Test {
 protected:
-    void Begin(std::map<std::string, PreferenceValue> preferences, const std::string& now = kMonday,
-               glm::ivec2 window = kDefaultWindowSize) {
+    void Begin(std::map<std::string, PreferenceValue> preferences, const std::string& now = kMonday) {
         preferences.emplace("CurrentLevel", 18);
         preferences["NoAdsAmount"] = 1000;
-        _game.emplace(
-            SessionOptions{.Preferences = std::move(preferences), .Now = now, .WindowSize = window});
+        _game.emplace(SessionOptions{.Preferences = std::move(preferences), .Now = now});
         ReachMap();
     }
     void Restart(Seconds away) {
@@ -76,16 +74,15 @@ protected:
     }
     int RankUps() const { return static_cast<int>(std::ranges::count(_game->Sounds, "rank_up")); }
 
-    /// The week that ended on Monday 4 January, settled by the player.
-    void SettleEndedWeek(bool paysCoins) {
+    /// From the final standings of a finished week through its coins and the ladder to the new week's board,
+    /// which the player closes.
+    void SettleEndedWeek() {
         _game->RunUntilWindow(kBoard);
         EXPECT_TRUE(_game->HasText("ENDED"));
         EXPECT_FALSE(_game->HasButton("closeButton", kBoard)) << "the final standings must be taken";
         _game->Tap("continueButton", kBoard);
-        if (paysCoins) {
-            _game->RunUntilWindow(kReward);
-            _game->TapWhenReady("closeButton", kReward);
-        }
+        _game->RunUntilWindow(kReward);
+        _game->TapWhenReady("closeButton", kReward);
         _game->RunUntilWindow(kInfo);
         _game->Wait(3s);
         _game->TapWhenReady("continueButton", kInfo);
@@ -122,7 +119,7 @@ TEST_F(LeagueTest, AFirstLeagueStartsOnTheDayOfEntryAndEndsOnMonday) {
         Restart(test.StillRunning);
         ExpectMapFree();
         Restart(2min);
-        SettleEndedWeek(true);
+        SettleEndedWeek();
         EXPECT_FALSE(Record()["FirstTimeWeeklyLeague"].AsBool());
         EXPECT_THAT(Record()["EventStartTime"].AsString(), testing::StartsWith("2027-01-1"));
     }
@@ -196,7 +193,7 @@ TEST_F(LeagueTest, AWeekEndsInPromotionOrDemotion) {
         const int prize = tier.Rewards[rank].RewardItems[0].Amount;
         const int coins = Coins(), boosters = Resources().Count(BoosterType::Booster1);
 
-        SettleEndedWeek(true);
+        SettleEndedWeek();
         EXPECT_EQ(Coins(), coins + prize);
         EXPECT_EQ(Resources().Count(BoosterType::Booster1), boosters + test.Booster1);
         EXPECT_EQ(Record()["UserTier"].AsInt(), test.NewTier);
@@ -215,7 +212,7 @@ TEST_F(LeagueTest, AWeekThatEndsOnTheMapIsSettledFromTheIcon) {
     EXPECT_THAT(_game->Windows(), testing::IsEmpty());
     _game->Wait(1s);
     _game->Tap("weeklyLeagueHudIcon");
-    SettleEndedWeek(true);
+    SettleEndedWeek();
     EXPECT_EQ(League().EventStatus, EventStatus::Active);
     EXPECT_TRUE(_game->HasText("6d 23h"));
 }
@@ -235,7 +232,7 @@ TEST_F(LeagueTest, AWinWithoutALeagueInTheSceneOnlyAddsToTheRecord) {
 TEST_F(LeagueTest, AReturnAfterThreeWeeksIsPaidOnceForTheLastLeague) {
     Begin({{kKey, Running(4, 50, "2026-12-14T00:00:00Z")}});
     const int coins = Coins();
-    SettleEndedWeek(true);
+    SettleEndedWeek();
     const int paid = Coins() - coins;
     EXPECT_GT(paid, 0);
     EXPECT_EQ(Record()["UserTier"].AsInt(), 2) << "fifty trophies are the last place of Gold II";
@@ -257,7 +254,7 @@ TEST_F(LeagueTest, ADamagedRecordStillGivesABoardAndAWeekToSettle) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.Name);
         Begin({{kKey, test.Record}});
-        SettleEndedWeek(true);
+        SettleEndedWeek();
         EXPECT_EQ(Record()["BotNames"].AsArray().size(), 99);
         OpenBoard();
         _game->TapWhenReady("closeButton", kBoard);
