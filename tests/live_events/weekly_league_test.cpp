@@ -67,10 +67,16 @@ protected:
         _game->TapWhenReady("playButton");
         PuzzlePlayer(*_game).WaitForLevel();
     }
-    void WinToPanel() {
+    /// Stops on the success screen once its continue takes taps, after the difficulty's badge has struck.
+    void WinLevel() {
         EnterLevel();
         GameManager::Instance()->WinGame();
-        _game->TapWhenReady("continueButton", "LevelSuccessScreen");
+        _game->RunUntilButton("continueButton", "LevelSuccessScreen");
+        _game->Wait(1s);
+    }
+    void WinAndContinue() {
+        WinLevel();
+        _game->Tap("continueButton", "LevelSuccessScreen");
     }
     int RankUps() const { return static_cast<int>(std::ranges::count(_game->Sounds, "rank_up")); }
 
@@ -149,8 +155,7 @@ TEST_F(LeagueTest, AWinClimbsPastRowsAndASeparatorOnTheSuccessScreen) {
         [&](WeeklyLeagueEventPrefData& record) { record.UserProgress = bots[promote - 1].BotProgress - 1; });
     Restart(0s);
 
-    WinToPanel();
-    _game->RunUntilWindow("LevelSuccessScreen");
+    WinAndContinue();
     const int before = League().UserPreviousRankIndexBeforeLevelSuccess, after = League().UserRankIndex;
     ASSERT_GE(before, promote);
     ASSERT_LT(after, promote) << "the win must cross the promotion line";
@@ -164,7 +169,7 @@ TEST_F(LeagueTest, AWinClimbsPastRowsAndASeparatorOnTheSuccessScreen) {
 
 TEST_F(LeagueTest, ThePanelClosedEarlyLeadsHomeWithoutAnAd) {
     Begin({{kKey, Running(2, 0)}, {"NoAdsAmount", 0}});
-    WinToPanel();
+    WinAndContinue();
     _game->Wait(0.9s);
     _game->Sounds.clear();
     _game->TapWhenReady("closeButton");
@@ -219,11 +224,7 @@ TEST_F(LeagueTest, AWeekThatEndsOnTheMapIsSettledFromTheIcon) {
 
 TEST_F(LeagueTest, AWinWithoutALeagueInTheSceneOnlyAddsToTheRecord) {
     Begin({{kKey, Running(2, 50)}, {"CurrentLevel", 17}});
-    EnterLevel();
-    GameManager::Instance()->WinGame();
-    _game->RunUntilButton("continueButton", "LevelSuccessScreen");
-    _game->Wait(1s);
-    _game->Tap("continueButton", "LevelSuccessScreen");
+    WinAndContinue();
     _game->RunUntilScene("MainScene");
     EXPECT_GT(Record()["UserProgress"].AsInt(), 50);
     ExpectMapFree();
@@ -266,10 +267,7 @@ TEST_F(LeagueTest, ThePanelOpensWithThePlayersRowInSightFromAnyOldRank) {
     Begin({{kKey, Running(2, 0)}});
     for (const int before : {0, 1, 4, 50, 95, 96, 97, 98, 99}) {
         SCOPED_TRACE(before);
-        EnterLevel();
-        GameManager::Instance()->WinGame();
-        _game->RunUntilButton("continueButton", "LevelSuccessScreen");
-        _game->Wait(1s);
+        WinLevel();
         // Bots ten trophies apart, and the player between two of them.
         auto& bots = League().LeaderboardItemsBotViewDataList;
         for (int i = 0; i < std::ssize(bots); ++i) bots[i].BotProgress = 10 * (99 - i) + 5;
