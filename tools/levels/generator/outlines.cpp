@@ -30,7 +30,6 @@ bool Octagon(Vec2 p) { return Square(p) && InDiamond(p, {}, 1.42f); }
 bool Ring(Vec2 p) { return Disc(p) && !InDisc(p, {}, 0.42f); }
 bool Frame(Vec2 p) { return Square(p) && !InBox(p, {}, 0.42f, 0.42f); }
 bool DiamondRing(Vec2 p) { return InDiamond(p, {}, 1.2f) && !InDiamond(p, {}, 0.42f); }
-bool Plus(Vec2 p) { return InBox(p, {}, 1, 0.4f) || InBox(p, {}, 0.4f, 1); }
 bool Saltire(Vec2 p) { return abs(abs(p.x) - abs(p.y)) <= 0.5f && InDiamond(p, {}, 1.62f); }
 bool Pyramid(Vec2 p) { return p.y >= -0.9f && abs(p.x) <= 0.12f + (1 - p.y) * 0.52f; }
 bool Hourglass(Vec2 p) { return Square(p) && abs(p.x) <= 0.34f + abs(p.y) * 0.75f; }
@@ -49,26 +48,18 @@ bool Shield(Vec2 p) {
     return InBox(p, {0, 0.4f}, 0.85f, 0.55f) || (p.y <= 0 && InDiamond(p, {0, -0.1f}, 0.98f));
 }
 bool Chevron(Vec2 p) { return abs(p.y + 0.42f - abs(p.x)) <= 0.62f && abs(p.x) + p.y <= 1.45f; }
-bool Steps(Vec2 p) {
-    return InBox(p, {-0.36f, -0.36f}, 0.64f, 0.64f) || InBox(p, {0.36f, 0.36f}, 0.64f, 0.64f);
-}
-bool Windmill(Vec2 p) { return InBox(p, {0.3f, 0.45f}, 0.33f, 0.55f) || InBox(p, {}, 0.4f, 0.4f); }
 bool TwoIslands(Vec2 p) { return InBox(Folded(p), {0.57f, 0}, 0.43f, 0.9f); }
 bool TwoLeaningIslands(Vec2 p) { return InBox(Turned(p - Vec2(0.54f, 0), -12), {}, 0.34f, 0.9f); }
 bool TwoBanks(Vec2 p) { return Octagon(p) && abs(p.x - p.y) >= 0.2f; }
 bool FourIslands(Vec2 p) { return InBox(glm::abs(p), {0.55f, 0.55f}, 0.45f, 0.45f); }
 bool Clover(Vec2 p) { return InDisc(glm::abs(p), {0.52f, 0.52f}, 0.52f) || InDisc(p, {}, 0.4f); }
 bool Ray(Vec2 p) { return InBox(p, {0, 0.5f}, 0.3f, 0.52f); }
-bool Paddle(Vec2 p) { return InBox(p, {0, 0.5f}, 0.48f, 0.48f); }
 bool Petal(Vec2 p) { return Disc(p) && abs(p.x) <= p.y * 0.6f; }
 
 bool Heart(Vec2 p) {
     return InDiamond(p, {0, -0.12f}, 0.95f) ? p.y <= 0.5f : InDisc(Folded(p), {0.5f, 0.4f}, 0.55f);
 }
 
-bool Zigzag(Vec2 p) {
-    return InBox(glm::abs(p), {0, 0.72f}, 1, 0.28f) || (Square(p) && abs(p.x - p.y) <= 0.5f);
-}
 bool Crown(Vec2 p) {
     return InBox(p, {0, -0.35f}, 1, 0.45f) ||
            (InBox(p, {0, 0.4f}, 1, 0.45f) && abs(abs(p.x) - 0.42f) >= 0.16f);
@@ -85,9 +76,7 @@ constexpr Outline kOutlines[] = {
     {"wide block", 8, 50, Grid::Lanes, 0, kMirror, Wide},
     {"pinwheel", 8, 46, Grid::Lanes, 45, kQuarterTurn, Diamond},
     {"slab", 10, 42, Grid::Lanes, 45, kFree, Slab},
-    {"plus", 12, 50, Grid::Lanes, 0, kQuarterTurn, Plus},
     {"tilted block", 10, 50, Grid::Lanes, 20, kHalfTurn, Tilted},
-    {"three paddles", 12, 45, Grid::Lanes, 0, {3, false}, Paddle},
     {"two islands", 14, 55, Grid::Lanes, 0, kMirror, TwoIslands},
     {"heart", 20, 48, Grid::Lanes, 45, kFree, Heart},
     {"spiral", 14, 32, Grid::Coil, 0, kHalfTurn, Disc},
@@ -97,11 +86,11 @@ constexpr Outline kOutlines[] = {
     {"wheel", 24, 48, Grid::Wheel, 0, {4, true}, Disc},
     {"arrow", 20, 40, Grid::Lanes, 0, kMirror, Arrow},
     {"chevron", 16, 40, Grid::Lanes, 45, kFree, Chevron},
-    {"stepped diamond", 16, 46, Grid::Lanes, 0, kQuarterTurn, Diamond},
+    {"stepped diamond", 24, 46, Grid::Lanes, 0, kQuarterTurn, Diamond, false},
     {"leaning islands", 14, 44, Grid::Lanes, 12, kMirror, TwoLeaningIslands},
     {"octagon", 24, 55, Grid::Lanes, 45, kHalfTurn, Octagon},
     {"horseshoe", 26, 52, Grid::Lanes, 0, kMirror, Horseshoe},
-    {"star", 25, 40, Grid::Lanes, 0, {5, true}, Ray},
+    {"star", 34, 40, Grid::Lanes, 0, {5, true}, Ray},
     {"diamond ring", 24, 44, Grid::Lanes, 45, kQuarterTurn, DiamondRing},
     {"sun", 42, 52, Grid::Wheel, 0, {6, true}, Disc},
     {"house", 20, 46, Grid::Lanes, 0, kMirror, House},
@@ -112,12 +101,9 @@ constexpr Outline kOutlines[] = {
     {"shield", 20, 48, Grid::Lanes, 45, kFree, Shield},
     {"bridge", 24, 54, Grid::Lanes, 0, kMirror, Bridge},
     {"butterfly", 26, 50, Grid::Lanes, 45, kMirror, Butterfly},
-    {"windmill", 20, 50, Grid::Lanes, 0, kQuarterTurn, Windmill},
     {"disc", 24, 55, Grid::Lanes, 30, kHalfTurn, Disc},
-    {"zigzag", 28, 54, Grid::Lanes, 0, kHalfTurn, Zigzag},
-    {"crown", 26, 54, Grid::Lanes, 0, kMirror, Crown},
+    {"crown", 26, 54, Grid::Lanes, 0, kMirror, Crown, false},
     {"snowflake", 30, 48, Grid::Lanes, 0, {6, true}, Petal},
-    {"steps", 18, 55, Grid::Lanes, 0, kHalfTurn, Steps},
     {"clover", 32, 55, Grid::Lanes, 45, kQuarterTurn, Clover},
 };
 

@@ -35,6 +35,8 @@ struct Outline {
     levels::Symmetry Symmetry;
     /// For points from -1 to 1 each way. The symmetry adds its own images of this area.
     bool (*Contains)(Vec2 point) = nullptr;
+    /// A tunnel stands out of the figure, which spoils one with thin arms or fine notches.
+    bool TakesTunnels = true;
 };
 
 std::span<const Outline> Outlines();

@@ -33,7 +33,8 @@ Milestone GrowthAt(int level) {
 int CountTunnels(const Recipe& recipe, RandomSource& random) {
     if (recipe.Level <= kFirstTunnelLevel) return recipe.Level == kFirstTunnelLevel;
     // Only lanes leave the straight run that a tunnel needs.
-    if (recipe.Outline->Grid != Grid::Lanes || random.Float() > 0.45f) return 0;
+    const bool fits = recipe.Outline->Grid == Grid::Lanes && recipe.Outline->TakesTunnels;
+    if (!fits || random.Float() > 0.45f) return 0;
     return recipe.Level < 30 ? 1 : random.Int(1, 3);
 }
 
