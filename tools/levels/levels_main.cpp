@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <numeric>
 #include <thread>
 
 #include <fmt/core.h>
@@ -28,10 +27,11 @@ int Generate(const Catalog& catalog, int threadCount) {
         grades[catalog.SagaMap.GetLevelDifficulty(number)].push_back(level.Grade);
     }
     WriteFileAtomically(kWinningOrdersPath, FormatWinningOrders(orders));
-    for (const auto& [difficulty, rates] : grades) {
-        fmt::print("{:>9}: {:3} levels; a casual player wins {:.1f} to {:.1f} %, on average {:.1f} %\n",
-                   EnumName(difficulty), rates.size(), std::ranges::min(rates), std::ranges::max(rates),
-                   std::reduce(rates.begin(), rates.end()) / rates.size());
+    for (auto& [difficulty, rates] : grades) {
+        std::ranges::sort(rates);
+        const float median = (rates[(rates.size() - 1) / 2] + rates[rates.size() / 2]) / 2;
+        fmt::print("{:>9}: {:3} levels; a casual player wins {:.1f} to {:.1f} %, the median {:.1f} %\n",
+                   EnumName(difficulty), rates.size(), rates.front(), rates.back(), median);
     }
     return 0;
 }
