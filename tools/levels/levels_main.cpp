@@ -39,7 +39,13 @@ int Generate(const Catalog& catalog, int threadCount) {
 int Check(const Catalog& catalog, std::span<const std::string> files) {
     bool isSound = true;
     for (const std::string& file : files) {
-        const CheckedLevel level = CheckLevel(ReadTextFile(file), catalog);
+        const std::optional<std::string> text = ReadFile(file);
+        if (!text) {
+            fmt::print("{}: {}: cannot read it\n", file, EnumName(FaultKind::Unreadable));
+            isSound = false;
+            continue;
+        }
+        const CheckedLevel level = CheckLevel(*text, catalog);
         for (const Fault& fault : level.Faults)
             fmt::print("{}: {}: {}\n", file, EnumName(fault.Kind), fault.Message);
         isSound &= level.Faults.empty();
