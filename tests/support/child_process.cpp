@@ -38,12 +38,17 @@ ChildProcess::~ChildProcess() {
 
 void ChildProcess::Signal(int signal) const { kill(_id.value(), signal); }
 
+bool ChildProcess::IsRunning() const {
+    siginfo_t state{};
+    // WNOWAIT leaves the ended program to `Await`.
+    return _id && waitid(P_PID, *_id, &state, WEXITED | WNOHANG | WNOWAIT) == 0 && state.si_pid == 0;
+}
+
 ChildProcess::Outcome ChildProcess::Await() {
     int status = 0;
     TEMP_FAILURE_RETRY(waitpid(_id.value(), &status, 0));
     _id.reset();
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), Output(),
-            _streams.Read("errors")};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), Output(), Errors()};
 }
 
 }  // namespace boltyard

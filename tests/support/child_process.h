@@ -28,6 +28,9 @@ public:
     void Signal(int signal) const;
     /// What it has printed so far.
     std::string Output() const { return _streams.Read("output"); }
+    std::string Errors() const { return _streams.Read("errors"); }
+    /// False once it has ended, whether or not it has been awaited.
+    bool IsRunning() const;
     Outcome Await();
 
 private:
