@@ -2,5 +2,7 @@
 #include "app/windowed_game.h"
 
 int main(int argc, char** argv) {
-    return boltyard::RunProgram(boltyard::Program::Game, argc, argv, boltyard::PlayInWindow);
+    return boltyard::RunProgram(
+        boltyard::Program::Game, argc, argv,
+        [](const boltyard::GameOptions& options) { boltyard::PlayInWindow(options); });
 }

@@ -27,11 +27,11 @@ public:
         if (!options.WindowSize) _window.FitToDisplay();
     }
 
-    void Run() {
+    void Run(const FrameWatch& isDone) {
         while (!_events.IsQuitRequested() && !_game.Engine().IsQuitRequested()) {
             HandleEvents();
             if (_events.IsPaused()) continue;
-            RunFrame();
+            if (RunFrame() && isDone && isDone()) return;
             std::this_thread::sleep_for(_pacer.IdleTime(RealTime(), _game.Device().TargetFrameRate()));
         }
     }
@@ -48,9 +48,10 @@ private:
         if (wasPaused) Guarded([this] { _game.Engine().Resumed(); });
     }
 
-    void RunFrame() {
+    /// Whether it drew.
+    bool RunFrame() {
         const int steps = _pacer.TakeDueSteps(RealTime());
-        if (steps == 0) return;
+        if (steps == 0) return false;
 
         Engine& engine = _game.Engine();
         engine.SetWindowSize(_window.PixelSize());
@@ -60,6 +61,7 @@ private:
         engine.Draw(_frame);
         _renderer.Draw(_frame);
         _window.Present();
+        return true;
     }
 
     SystemClock _clock;
@@ -78,10 +80,10 @@ private:
 
 }  // namespace
 
-void PlayInWindow(const GameOptions& options) {
+void PlayInWindow(const GameOptions& options, const FrameWatch& isDone) {
     WindowedGame game(options);
     try {
-        game.Run();
+        game.Run(isDone);
     } catch (...) {
         // While the game still stands, so that the error leaves a crash report.
         ReportFault(std::current_exception());

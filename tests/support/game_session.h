@@ -81,6 +81,8 @@ public:
     /// Whether any visible text holds `part`.
     bool HasText(std::string_view part);
     void Shot(const std::filesystem::path& path) { _driver->Shot(path); }
+    /// Draws the frame with the real renderer, for measuring.
+    RenderStats Draw() { return _driver->Draw(); }
 
     // What is saved. The typed forms throw for a key that is absent or of another type.
     std::optional<PreferenceValue> Pref(const std::string& key) const;

@@ -18,7 +18,9 @@ namespace {
 
 int CurrentFile() { return GameData().LevelDataSo.GetFileNumber(CurrentLevel()); }
 
-bool IsAtRest() {
+}  // namespace
+
+bool PuzzlePlayer::IsAtRest() {
     if (GameManager::Instance()->IsGameEnded()) return true;
     const PassangerQueManager& queue = *PassangerQueManager::Instance();
     const auto isUnderWay = [](VehicleState state) {
@@ -31,8 +33,6 @@ bool IsAtRest() {
            !isUnderWay(VehicleState::BackingOut) &&
            std::ranges::none_of(SaveLoadManager::Instance()->metroSpawners, isReleasing);
 }
-
-}  // namespace
 
 void PuzzlePlayer::EnterLevel() {
     _game.RunUntil([] { return Scenes::ActiveIndex() > 0; }, "the start-up");

@@ -25,6 +25,7 @@ public:
     /// Until nothing more will happen without a tap, apart from closed vehicles opening, or the level has
     /// ended.
     void WaitUntilAtRest();
+    static bool IsAtRest();
     /// Throws when the vehicle with this id has gone.
     static Vehicle& VehicleWithId(int id);
     /// Taps where the vehicle is now, and waits for nothing.

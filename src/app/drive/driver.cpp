@@ -132,11 +132,17 @@ void Driver::MoveClock(Seconds span) {
 
 void Driver::SetNetwork(bool isReachable) { _parts->Game.Device().OverrideReachability(isReachable); }
 
-void Driver::Shot(const std::filesystem::path& path) {
+RenderStats Driver::Draw() {
     if (!_parts->Shots) _parts->Shots.emplace(_parts->WindowSize, _parts->Game);
     DrawList frame;
     _parts->Game.Engine().Draw(frame);
     _parts->Shots->Renderer.Draw(frame);
+    _parts->Shots->Renderer.Finish();
+    return _parts->Shots->Renderer.Stats();
+}
+
+void Driver::Shot(const std::filesystem::path& path) {
+    Draw();
     _parts->Shots->Renderer.SavePng(path);
 }
 

@@ -6,6 +6,7 @@
 #include "app/game_options.h"
 #include "engine/data/json.h"
 #include "engine/machine/machine.h"
+#include "platform/render/render_stats.h"
 
 namespace boltyard {
 
@@ -35,6 +36,8 @@ public:
     void PressKey(const std::string& name);
     void MoveClock(Seconds span);
     void SetNetwork(bool isReachable);
+    /// Draws the frame with the real renderer and waits until GL has done it.
+    RenderStats Draw();
     void Shot(const std::filesystem::path& path);
 
 private:

@@ -37,6 +37,8 @@ GlRenderer::GlRenderer(IFiles& files, FreeTypeFont& font)
 
 GlRenderer::~GlRenderer() = default;
 
+void GlRenderer::Finish() const { glFinish(); }
+
 void GlRenderer::Draw(const DrawList& frame) {
     _stats = {};
     _size = glm::round(frame.WindowSize);

@@ -23,6 +23,8 @@ public:
     ~GlRenderer();
 
     void Draw(const DrawList& frame);
+    /// Waits until GL has drawn the frame, which otherwise may go on after `Draw` returns.
+    void Finish() const;
     /// Saves the frame just drawn; call it before the buffers are swapped. Throws std::runtime_error.
     void SavePng(const std::string& path) const;
     /// Of the last frame.
