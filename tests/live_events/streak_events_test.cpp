@@ -29,6 +29,14 @@ void WinARetry(EventPlayer& play) {
     Win(play);
 }
 
+/// The loss closed from the fail screen counts, and the next level starts from it.
+void LoseThenWinTheNext(EventPlayer& play) {
+    LoseForGood(play);
+    play.game.Tap("closeButton", "LevelFailScreen");
+    play.EnterLevel();
+    Win(play);
+}
+
 void Quit(EventPlayer& play) {
     play.game.Tap("settingButton");
     play.game.TapWhenReady("quitButton");
@@ -52,6 +60,7 @@ TEST(StreakRulesTest, OnlyAWinKeepsAStreak) {
                           {"quit", Quit, 2, 2, 1},
                           {"quit with the wand", Quit, 5, 0, 1},
                           {"closed loss", LoseForGood, 2, 0, 1},
+                          {"closed loss, then a win", LoseThenWinTheNext, 2, 1, 2},
                           {"killed", Kill, 5, 0, 1}};
     for (const Case& test : cases) {
         SCOPED_TRACE(test.Name);
