@@ -35,7 +35,11 @@ protected:
     bool ShowsInterstitial(AdTriggerPoint triggerPoint = level_success) {
         AskForInterstitialIfEnabled(triggerPoint);
         const bool isShown = _game->HasButton("adCloseButton");
-        if (isShown) _game->Tap("adContinueButton");
+        if (isShown) {
+            // Nothing of the map beneath can be reached.
+            EXPECT_THAT(_game->Buttons(), testing::UnorderedElementsAre("adCloseButton", "adContinueButton"));
+            _game->Tap("adContinueButton");
+        }
         return isShown;
     }
 

@@ -76,8 +76,9 @@ TEST_F(CountryLookupTest, ItTriesTwiceALaunchUntilOneAnswerIsSavedAndNeverShowsA
 
 TEST_F(CountryLookupTest, ASettingThatWouldExposeOrBendTheRequestStopsTheStart) {
     for (const char* settings :
-         {R"({"countryLookupHost": "http://example.com"})", R"({"countryLookupKey": "a&b=c"})"}) {
-        EXPECT_THROW(Install({.Settings = settings}), std::runtime_error) << settings;
+         {R"({"countryLookupHost": "http://example.com"})", R"({"countryLookupKey": "a&b=c"})",
+          R"({"remoteConfigSource": "http://example.com/config.json"})"}) {
+        EXPECT_THROW(GameSession({.Settings = settings}), std::runtime_error) << settings;
     }
 }
 

@@ -1,9 +1,12 @@
 #include <fstream>
 
+#include "engine/scene/scenes.h"
 #include "engine/services/remote_config_service.h"
 #include "foundation/records/player/user_context_so.h"
 #include "foundation/records/player/user_level_data.h"
+#include "platform/network/curl_http.h"
 #include "services/live_ops_test.h"
+#include "window_kit/scene_ui.h"
 
 namespace boltyard {
 namespace {
@@ -16,11 +19,14 @@ constexpr char kTargeting[] =
     "environment:s platform:s country:s app_version:s marketing_network:s marketing_campaign:s "
     "main_level_index:l level_index:l";
 
-TEST_F(RemoteConfigTest, TheShippedConfigurationAppliesWithNothingSetUp) {
+TEST_F(RemoteConfigTest, TheShippedConfigurationAppliesWithNothingSetUpAndNothingLeavesTheMachine) {
     GameSession game({.Preferences = {{"CurrentLevel", 2}}});
     game.RunUntilScene("MainScene");
+    game.Wait(2s);
     EXPECT_EQ(FirebaseHelper::RemoteFull(), "1:1:everyone:0");
     EXPECT_EQ(FirebaseHelper::AbFull(), "0::");
+    EXPECT_EQ(dynamic_cast<CurlHttp&>(ThisMachine().Http).RequestCount(), 0);
+    EXPECT_EQ(GameData().UserContextSo.GetCountryTwoCharLetterCountryCode(), ThisMachine().Device.Region());
     EXPECT_THAT(game.LogText(), testing::Not(HasSubstr("Ignoring")));
 
     EXPECT_EQ(LoggedEvents(game, "remote_process").at(0).Signature(),
@@ -65,24 +71,38 @@ TEST_F(RemoteConfigTest, WhateverTheServerDoesTheGameStartsInTimeOnTheLastGoodCo
     Publish(3, Entry("A", 1, 30));
     Start();
     const std::string backup = _game->DataFile(kBackup);
-
-    const std::vector<std::pair<const char*, std::function<void()>>> troubles{
-        {"an error", [&] { _server->Answer(kPath, "{}", 500); }},
-        {"rubbish", [&] { _server->Answer(kPath, "<html>\xff"); }},
-        {"no object", [&] { _server->Answer(kPath, "[1]"); }},
-        {"a bad version", [&] { _server->Answer(kPath, R"({"RemoteConfigVersionNumber": "four"})"); }},
-        {"broken entries",
-         [&] { _server->Answer(kPath, R"({"RemoteConfigVersionNumber": 4, "RemoteConfig": "{"})"); }},
-        {"broken tests", [&] { Publish(4, Entry("B", 1, 40), "7"); }},
-        {"an endless body", [&] { _server->Flood(kPath); }},
-        {"no answer", [&] { _server->Hang(kPath); }},
-        {"no server", [&] { _server.reset(); }},
+    const auto countInLog = [this](std::string_view line) {
+        int count = 0;
+        const std::string log = _game->LogText();
+        for (auto at = log.find(line); at != log.npos; at = log.find(line, at + 1)) ++count;
+        return count;
     };
-    for (const auto& [name, cause] : troubles) {
+
+    // Each with the line that tells how the fetch ended.
+    const std::vector<std::tuple<const char*, std::function<void()>, const char*>> troubles{
+        {"an error", [&] { _server->Answer(kPath, "{}", 500); }, "failed: the server answered 500"},
+        {"rubbish", [&] { _server->Answer(kPath, "<html>\xff"); }, "failed: the answer is no JSON object"},
+        {"no object", [&] { _server->Answer(kPath, "[1]"); }, "failed: the answer is no JSON object"},
+        {"a bad version", [&] { _server->Answer(kPath, R"({"RemoteConfigVersionNumber": "four"})"); },
+         "The fetched remote config cannot be read"},
+        {"broken entries",
+         [&] { _server->Answer(kPath, R"({"RemoteConfigVersionNumber": 4, "RemoteConfig": "{"})"); },
+         "The fetched remote config cannot be read"},
+        {"broken tests", [&] { Publish(4, Entry("B", 1, 40), "7"); },
+         "The fetched remote config cannot be read"},
+        {"an endless body", [&] { _server->Flood(kPath); }, "failed: The answer is too large"},
+        // The game's own limit, in frames, ran out while the request was still open. A frame that had waited
+        // for the network would have seen the request end, at the far longer limit of the connection.
+        {"no answer", [&] { _server->Hang(kPath); }, "Remote config timed out, using local fallback."},
+        {"no server", [&] { _server.reset(); }, "Remote config failed: "},
+    };
+    for (const auto& [name, cause, line] : troubles) {
         SCOPED_TRACE(name);
         cause();
+        const int before = countInLog(line);
         Restart();
         EXPECT_LT(Time::UnscaledNow(), 5.3s);
+        EXPECT_GT(countInLog(line), before);
         EXPECT_EQ(Frequency(), 30);
         EXPECT_EQ(FirebaseHelper::RemoteShort(), "3:A");
         EXPECT_EQ(_game->DataFile(kBackup), backup);
@@ -135,6 +155,18 @@ TEST_F(RemoteConfigTest, TheFirstEligibleEntryByPriorityIsAppliedAndReportedOnce
     EXPECT_EQ(events[0]["remote_details"], "1:3:C:3");
     EXPECT_EQ(events[0]["config_trial_id"], "A:C");
     EXPECT_EQ(events[0]["config_trial_priority"], "5:3");
+}
+
+TEST_F(RemoteConfigTest, TheMapChoosesAgainFromLevelSeven) {
+    Publish(3, Entry("A", 2, 30, R"({"ua_network": ["radio"]})") + ',' + Entry("B", 1, 40));
+    for (const auto& [level, frequency] : {std::pair(6, 40), {7, 30}}) {
+        Start({.Preferences = {{"CurrentLevel", level}}});
+        EXPECT_EQ(Frequency(), 40);
+        GameData().UserContextSo.Ua_Network = "radio";
+        Scenes::Load(SceneIndex::Main);
+        _game->Step(2);
+        EXPECT_EQ(Frequency(), frequency) << "at level " << level;
+    }
 }
 
 TEST_F(RemoteConfigTest, WithoutAnAttributionAnswerTheEntryWaitsForLevelFive) {
