@@ -82,8 +82,12 @@ TEST_F(AdsTest, AnAdThatFailsToDisplayShowsItsToastAndReportsNoRevenue) {
     AskForReward();
     _game->Step(10);
     EXPECT_TRUE(_game->HasText("OnFailedShowedAd!"));
+    _game->Wait(3s);
     _game->MoveClock(1min);
     EXPECT_FALSE(ShowsInterstitial());
+    // An interstitial answers nobody.
+    _game->Step(10);
+    EXPECT_FALSE(_game->HasText("OnFailed"));
     EXPECT_EQ(_rewards, 0);
     for (const char* event : {"ad_impression", "ad_revenue", "AdImpression"})
         EXPECT_TRUE(Events(event).empty());

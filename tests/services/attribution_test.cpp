@@ -53,7 +53,7 @@ TEST_F(AttributionTest, LoginsMilestonesAndReturnsToTheAppAreReported) {
     EXPECT_EQ(Events("activate_app").size(), 2);
 }
 
-TEST_F(CountryLookupTest, ItTriesTwiceALaunchUntilOneAnswerIsSavedAndNeverShowsAKey) {
+TEST_F(CountryLookupTest, ItTriesTwiceALaunchUntilOneAnswerIsSavedAndNeverTellsAKey) {
     LoopbackServer geolocation;
     geolocation.Answer("/json/", R"({"status": "fail", "countryCode": "AQ"})");
     Start({.Settings = fmt::format(R"({{"countryLookupHost": "{}", "countryLookupKey": "SecretOne",
@@ -70,7 +70,11 @@ TEST_F(CountryLookupTest, ItTriesTwiceALaunchUntilOneAnswerIsSavedAndNeverShowsA
     Restart();
     EXPECT_EQ(Country(), "IS");
     EXPECT_EQ(geolocation.Requests().size(), 3);
-    EXPECT_THAT(_game->LogText() + _game->DataFile("events.jsonl"),
+    _game->ExpectFaults();
+    Guarded([] { throw std::runtime_error("trouble"); });
+    const std::string report = _game->DataFile("crashes/crash-000001.txt");
+    EXPECT_THAT(report, testing::HasSubstr("fault: trouble"));
+    EXPECT_THAT(_game->LogText() + _game->DataFile("events.jsonl") + report,
                 testing::Not(testing::HasSubstr("Secret")));
 }
 
