@@ -78,6 +78,15 @@ TEST_F(CountryLookupTest, ItTriesTwiceALaunchUntilOneAnswerIsSavedAndNeverTellsA
                 testing::Not(testing::HasSubstr("Secret")));
 }
 
+TEST_F(CountryLookupTest, ASavedAnswerEndsTheRequestsEvenWhenItCannotBeRead) {
+    LoopbackServer geolocation;
+    Start({.Preferences = {{"CountryInfoJSON", std::string("{")}},
+           .Settings = fmt::format(R"({{"countryLookupHost": "{}"}})", geolocation.Url(""))});
+    _game->Wait(2s);
+    EXPECT_TRUE(geolocation.Requests().empty());
+    EXPECT_EQ(Country(), ThisMachine().Device.Region());
+}
+
 TEST_F(CountryLookupTest, ASettingThatWouldExposeOrBendTheRequestStopsTheStart) {
     for (const char* settings :
          {R"({"countryLookupHost": "http://example.com"})", R"({"countryLookupKey": "a&b=c"})",
