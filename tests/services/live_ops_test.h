@@ -17,11 +17,13 @@ protected:
     static constexpr char kPath[] = "/config.json";
 
     /// `entries` and `tests` are the items of their lists.
+    static std::string Configuration(int version, const std::string& entries, const std::string& tests = "") {
+        return fmt::format(R"({{"RemoteConfigVersionNumber": {}, "RemoteConfig": {{"RemoteConfig": [{}]}},
+                                "ABTest": {{"ab_tests": [{}]}}}})",
+                           version, entries, tests);
+    }
     void Publish(int version, const std::string& entries, const std::string& tests = "") {
-        _server->Answer(
-            kPath, fmt::format(R"({{"RemoteConfigVersionNumber": {}, "RemoteConfig": {{"RemoteConfig": [{}]}},
-                                                "ABTest": {{"ab_tests": [{}]}}}})",
-                               version, entries, tests));
+        _server->Answer(kPath, Configuration(version, entries, tests));
     }
     /// An entry that tells itself by the seconds between interstitials.
     static std::string Entry(const std::string& id, int priority, int frequency,

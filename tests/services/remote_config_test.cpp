@@ -109,6 +109,15 @@ TEST_F(RemoteConfigTest, WhateverTheServerDoesTheGameStartsInTimeOnTheLastGoodCo
     }
 }
 
+TEST_F(RemoteConfigTest, ASlowServerThatAnswersInTimeStillChangesTheGame) {
+    Publish(3, Entry("A", 1, 30));
+    Start();
+    _server->AnswerSlowly(kPath, Configuration(4, Entry("B", 1, 40)), 1s);
+    Restart();
+    EXPECT_LT(Time::UnscaledNow(), 4s);
+    EXPECT_EQ(Frequency(), 40);
+}
+
 TEST_F(RemoteConfigTest, AFailedFetchIsTriedOnceMoreAndThenTheDefaultsStay) {
     Start();
     _game->Wait(10s);

@@ -14,6 +14,7 @@ struct LoopbackServer::State {
         int Status = 404;
         std::string Body;
         std::string Location;
+        std::chrono::milliseconds Delay{0};
         bool Hangs = false;
         bool Floods = false;
     };
@@ -28,6 +29,7 @@ struct LoopbackServer::State {
         Requests.push_back(request.target);
         const Reply reply = Replies[request.path];
         if (reply.Hangs) Stopping.wait(lock, [this] { return IsStopping; });
+        Stopping.wait_for(lock, reply.Delay, [this] { return IsStopping; });
         response.status = reply.Status;
         if (reply.Floods) {
             return response.set_chunked_content_provider("application/json",
@@ -77,6 +79,11 @@ void LoopbackServer::Answer(const std::string& path, std::string body, int statu
 
 void LoopbackServer::Redirect(const std::string& path, std::string location) {
     _state->SetReply(path, {.Status = 302, .Location = std::move(location)});
+}
+
+void LoopbackServer::AnswerSlowly(const std::string& path, std::string body,
+                                  std::chrono::milliseconds delay) {
+    _state->SetReply(path, {.Status = 200, .Body = std::move(body), .Delay = delay});
 }
 
 void LoopbackServer::Hang(const std::string& path) { _state->SetReply(path, {.Hangs = true}); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@ public:
 
     void Answer(const std::string& path, std::string body, int status = 200);
     void Redirect(const std::string& path, std::string location);
+    /// Answers each request for `path` only after `delay`.
+    void AnswerSlowly(const std::string& path, std::string body, std::chrono::milliseconds delay);
     /// Accepts requests for `path` and never answers them.
     void Hang(const std::string& path);
     /// Answers with a body that never ends.
