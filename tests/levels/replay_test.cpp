@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "foundation/data_accessor.h"
-#include "foundation/records/player/user_level_data.h"
 #include "levels/catalog.h"
 #include "puzzle/game_manager.h"
 #include "puzzle/loading/save_load_manager.h"
 #include "support/puzzle_player.h"
-#include "window_kit/windows/window_manager.h"
 
 namespace boltyard {
 namespace {
@@ -21,9 +18,7 @@ TEST_P(WinningOrders, WinTheRealGameByTaps) {
     player.EnterLevel();
     for (int level = 1 + GetParam(); level <= levels::kLevelCount; level += kShards) {
         SCOPED_TRACE(level);
-        for (Window* window : WindowManager::Instance()->ShownWindows()) window->Hide();
-        GameData().UserLevelData.SetCurrentLevelSR(level);
-        SaveLoadManager::Instance()->LoadNextLevel();
+        player.LoadInPlace(level);
         player.Win();
 
         const GameManager& counts = *GameManager::Instance();

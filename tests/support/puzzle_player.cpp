@@ -5,6 +5,7 @@
 #include "app/drive/puzzle_report.h"
 #include "foundation/data_accessor.h"
 #include "foundation/records/level_data_so.h"
+#include "foundation/records/player/user_level_data.h"
 #include "levels/checker.h"
 #include "levels/level_file.h"
 #include "levels/rules/solver.h"
@@ -12,6 +13,7 @@
 #include "puzzle/loading/save_load_manager.h"
 #include "puzzle/shapes/passanger_que_manager.h"
 #include "puzzle/vehicles/vehicle_manager.h"
+#include "window_kit/windows/window_manager.h"
 
 namespace boltyard {
 namespace {
@@ -49,6 +51,12 @@ void PuzzlePlayer::WaitForLevel() {
         "the level");
 }
 
+void PuzzlePlayer::LoadInPlace(int level) {
+    for (Window* window : WindowManager::Instance()->ShownWindows()) window->Hide();
+    GameData().UserLevelData.SetCurrentLevelSR(level);
+    SaveLoadManager::Instance()->LoadNextLevel();
+}
+
 void PuzzlePlayer::WaitUntilAtRest() { _game.RunUntil(IsAtRest, "the puzzle to come to rest"); }
 
 Vehicle& PuzzlePlayer::VehicleWithId(int id) { return *SaveLoadManager::Instance()->totalVehicle.at(id - 1); }
@@ -56,18 +64,24 @@ Vehicle& PuzzlePlayer::VehicleWithId(int id) { return *SaveLoadManager::Instance
 void PuzzlePlayer::Tap(const Vehicle& vehicle) { _game.TapAt(PixelOf(vehicle)); }
 
 void PuzzlePlayer::Send(levels::Tap tap) {
+    TapWhenOpen(tap);
+    WaitUntilAtRest();
+}
+
+void PuzzlePlayer::TapWhenOpen(levels::Tap tap) {
     const auto& tunnels = SaveLoadManager::Instance()->metroSpawners;
     const Vehicle& vehicle =
         tap.IsTunnel ? *tunnels.at(tap.Number - 1)->currentVehicle : VehicleWithId(tap.Number);
     _game.RunUntil([&] { return vehicle.State != VehicleState::Closed; }, "the vehicle to open");
     Tap(vehicle);
-    WaitUntilAtRest();
 }
 
-void PuzzlePlayer::Win() {
+const levels::TapOrder& PuzzlePlayer::WinningOrder() {
     static const auto orders = levels::ParseWinningOrders(levels::ReadTextFile(levels::kWinningOrdersPath));
-    PlayToEnd(orders.at(CurrentFile()), true);
+    return orders.at(CurrentFile());
 }
+
+void PuzzlePlayer::Win() { PlayToEnd(WinningOrder(), true); }
 
 void PuzzlePlayer::Lose() {
     const std::string text = levels::ReadTextFile(levels::LevelPath(".", CurrentFile()));

@@ -21,6 +21,9 @@ public:
     void EnterLevel();
     /// For a level that something else has started.
     void WaitForLevel();
+    /// Makes this the current level and builds it in place of the one being played, with no window in the
+    /// way.
+    void LoadInPlace(int level);
 
     /// Until nothing more will happen without a tap, apart from closed vehicles opening, or the level has
     /// ended.
@@ -33,6 +36,11 @@ public:
     /// Waits for it to open if it is closed, taps it, and waits until all is at rest.
     void Send(int id) { Send(levels::Tap{.Number = id}); }
     void Send(levels::Tap tap);
+    /// Waits for it to open if it is closed, taps it, and waits for nothing more.
+    void TapWhenOpen(levels::Tap tap);
+
+    /// The kept winning order of the level now loaded.
+    static const levels::TapOrder& WinningOrder();
 
     // Both play a shipped level from its start, and return in the frame in which it ends.
     /// By its kept winning order.
