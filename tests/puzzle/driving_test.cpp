@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "puzzle/level/lot_geometry.h"
+#include "puzzle/layouts.h"
 #include "puzzle/loading/save_load_manager.h"
 #include "puzzle/parking/parking_manager.h"
 #include "puzzle/vehicles/vehicle_path_follower.h"
@@ -8,28 +8,6 @@
 
 namespace boltyard {
 namespace {
-
-struct Spot {
-    Vec2 Place;
-    float Yaw;
-    VehicleType Type = VehicleType::Car;
-};
-
-/// All seven slots open, and a shape that none of the red vehicles can fill, so that they stay parked.
-LevelSaveData Layout(bool isZoomedIn, const std::vector<Spot>& spots) {
-    LevelSaveData layout{.isZoomedIn = isZoomedIn,
-                         .passengerPattern = "1-0B1B2B-3",
-                         .passengerStartPosition = lot::kFirstShapePosition,
-                         .passengerRowSpacing = lot::kShapeSpacing};
-    for (const Spot& spot : spots) {
-        layout.vehicles.push_back({.vehicleType = EnumName(spot.Type),
-                                   .color = "Red",
-                                   .position = {spot.Place.x, 0, spot.Place.y},
-                                   .rotation = Euler(0, spot.Yaw, 0)});
-    }
-    for (int id = 1; id <= lot::kSlotCount; ++id) layout.parkingSlots.push_back({.slotId = id});
-    return layout;
-}
 
 /// Seven vehicles around the middle, each heading out of the car park its own way: all but straight ahead.
 std::vector<Spot> Star(Vec2 middle) {
@@ -61,7 +39,8 @@ protected:
     /// Sends every vehicle of the layout, and follows each from its tap into its slot.
     void SendAll(const std::vector<Spot>& spots) {
         const bool isZoomedIn = GetParam();
-        SaveLoadManager::Instance()->LoadLayout(Layout(isZoomedIn, spots));
+        // A shape that none of the red vehicles can fill keeps them all parked.
+        SaveLoadManager::Instance()->LoadLayout(Layout(spots, "1-0B1B2B-3", lot::kSlotCount, isZoomedIn));
         const Rect area = lot::Area(isZoomedIn);
         const Rect road = area.Grown(lot::kRoadWidth + 1.5f);
         for (const auto& placed : SaveLoadManager::Instance()->totalVehicle) {

@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include "foundation/data_accessor.h"
+#include "foundation/records/player/user_level_data.h"
+#include "foundation/resources/resource_manager.h"
+#include "puzzle/game_manager.h"
+#include "puzzle/layouts.h"
+#include "puzzle/loading/save_load_manager.h"
+#include "puzzle/parking/parking_manager.h"
+#include "puzzle/shapes/passanger_que_manager.h"
+#include "support/puzzle_player.h"
+
+namespace boltyard {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class SlotRules : public testing::Test {
+protected:
+    SlotRules() { player.EnterLevel(); }
+
+    void Load(const std::vector<Spot>& spots, const std::string& pattern, int openSlots) {
+        SaveLoadManager::Instance()->LoadLayout(Layout(spots, pattern, openSlots));
+        player.WaitForLevel();
+    }
+    static Vehicle& Placed(int id) { return PuzzlePlayer::VehicleWithId(id); }
+
+    /// Runs until the level ends, or for the span, and tells whether the banner was shown meanwhile.
+    bool ShowsBannerWithin(Seconds span) {
+        bool hasShown = false;
+        game.RunUntil(
+            [&] {
+                hasShown = hasShown || game.HasText("Out of slots!");
+                return GameManager::Instance()->IsGameEnded();
+            },
+            "the level's end", span);
+        return hasShown;
+    }
+
+    GameSession game;
+    PuzzlePlayer player{game};
+};
+
+TEST_F(SlotRules, AVehicleThatReachesTheRoadWithNoSlotGoesBackToWhereItStood) {
+    // The rear one is blocked when tapped, and then follows the front one, which takes the only slot.
+    Load({{{0, -8}}, {{0, -16}, 0, VehicleType::Car, VehicleColor::Blue}}, "1-0G1G2G-3", 1);
+    Vehicle &front = Placed(1), &rear = Placed(2);
+    const Vec3 stood = rear.Owner().WorldPosition();
+    player.Tap(rear);
+    player.Tap(front);
+    EXPECT_EQ(rear.State, VehicleState::Stepping);
+    game.RunUntil([&] { return front.IsOnParkingSlot() && rear.State == VehicleState::Standing; },
+                  "both to stop");
+    EXPECT_EQ(rear.Owner().WorldPosition(), stood);
+    EXPECT_FALSE(rear.assignedSlot);
+    EXPECT_EQ(ParkingManager::Instance()->parkingSlots.front()->ParkedVehicle(), &front);
+}
+
+TEST_F(SlotRules, NoLossIsDeclaredWhileAVehicleIsStillDrivingToItsSlot) {
+    // When the red one parks, both slots are taken and the front shape needs blue, which is still on its way.
+    Load({{{-4, -8}}, {{4, -8}, 0, VehicleType::Car, VehicleColor::Blue}}, "3-0B1B2B3B-4", 2);
+    player.Tap(Placed(1));
+    game.Step(20);
+    player.Tap(Placed(2));
+    EXPECT_FALSE(ShowsBannerWithin(10s));
+    EXPECT_TRUE(PassangerQueManager::Instance()->shapeQueue.empty());
+    EXPECT_THAT(game.Windows(), Contains("LevelSuccessScreen"));
+}
+
+TEST_F(SlotRules, ShapesLeftOverWithNoVehicleToComeAreALoss) {
+    // Four red screws for seven red holes.
+    Load({{{0, -8}}}, "1-0R1R2R-3,3-0R1R2R3R-4", 5);
+    player.Tap(Placed(1));
+    EXPECT_TRUE(ShowsBannerWithin(10s));
+    game.Wait(0.5s);
+    EXPECT_THAT(game.Windows(), Contains("LevelFailScreen"));
+    EXPECT_EQ(std::ssize(PassangerQueManager::Instance()->shapeQueue), 1);
+}
+
+TEST_F(SlotRules, TheMagnetFillsAShapeBehindTheFrontWhichThenLeavesLastAndWins) {
+    GameData().UserLevelData.SetCurrentLevelSR(12);
+    Resources().SetResourceOfType(BoosterType::Booster2, 3);
+    Load({{{-4, -8}, 0, VehicleType::Car, VehicleColor::Green}, {{4, -8}}}, "3-0G1G2G3G-4,3-0R1R2R3R-4", 5);
+    player.Send(2);
+    ASSERT_TRUE(Placed(2).IsOnParkingSlot());
+    game.Tap("sortBoosterButton");
+    player.Tap(Placed(2));
+    player.WaitUntilAtRest();
+    // Level 10 went by without it, so this first use is its tutorial's, and free.
+    EXPECT_EQ(Resources().Count(BoosterType::Booster2), 3);
+    EXPECT_EQ(game.IntPref("FillBooster_FirstTime"), 1);
+    const auto& shapes = PassangerQueManager::Instance()->shapeQueue;
+    ASSERT_EQ(std::ssize(shapes), 2);
+    EXPECT_TRUE(shapes.back()->IsFull());
+    EXPECT_TRUE(ParkingManager::Instance()->GetFirstAvailableSlot() ==
+                ParkingManager::Instance()->parkingSlots[0]);
+
+    // The green one empties into the front shape and is gone before the full one behind has moved up and
+    // left.
+    player.Send(1);
+    EXPECT_TRUE(shapes.empty());
+    EXPECT_THAT(game.Windows(), Contains("LevelSuccessScreen"));
+}
+
+}  // namespace
+}  // namespace boltyard
