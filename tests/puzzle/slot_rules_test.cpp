@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "foundation/bus/event_manager.h"
 #include "foundation/data_accessor.h"
+#include "foundation/records/offers/ego_screen_so.h"
 #include "foundation/records/player/user_level_data.h"
 #include "foundation/resources/resource_manager.h"
 #include "puzzle/game_manager.h"
@@ -9,6 +11,8 @@
 #include "puzzle/parking/parking_manager.h"
 #include "puzzle/shapes/passanger_que_manager.h"
 #include "support/puzzle_player.h"
+#include "window_kit/behaviours/toasts.h"
+#include "window_kit/windows/window_manager.h"
 
 namespace boltyard {
 namespace {
@@ -76,6 +80,34 @@ TEST_F(SlotRules, ShapesLeftOverWithNoVehicleToComeAreALoss) {
     game.Wait(0.5s);
     EXPECT_THAT(game.Windows(), Contains("LevelFailScreen"));
     EXPECT_EQ(std::ssize(PassangerQueManager::Instance()->shapeQueue), 1);
+}
+
+TEST_F(SlotRules, APendingLossDoesNotEndTheAttemptThatARetryStarts) {
+    const LevelSaveData layout = Layout({{{0, -8}}}, "1-0R1R2R-3,3-0R1R2R3R-4", 5);
+    SaveLoadManager::Instance()->LoadLayout(layout);
+    player.Send(1);
+    game.RunUntil([&] { return game.HasText("Out of slots!"); }, "the banner");
+    ToastrMessageManager::Instance()->ShowMessage("Hello");
+    SaveLoadManager::Instance()->LoadLayout(layout);
+    game.Wait(3s);
+    EXPECT_FALSE(GameManager::Instance()->IsGameEnded());
+    EXPECT_FALSE(game.HasText("Out of slots!"));
+    EXPECT_FALSE(game.HasText("Hello")) << "a toast outlives no reload";
+}
+
+TEST_F(SlotRules, AContinueThatOpensASlotKeepsTheLevelGoing) {
+    // The red one takes the only open slot, and the front shape needs blue.
+    Load({{{-4, -8}}, {{4, -8}, 0, VehicleType::Car, VehicleColor::Blue}}, "3-0B1B2B3B-4", 1);
+    player.Tap(Placed(1));
+    EXPECT_TRUE(ShowsBannerWithin(5s));
+    // As the fail screen's offer does.
+    for (Window* window : WindowManager::Instance()->ShownWindows()) window->Hide();
+    Raise(UIEvents::OnActivateEgo, std::vector<EgoReward>{{EgoRewardType::Reward1}});
+    game.Wait(3s);
+    EXPECT_FALSE(GameManager::Instance()->IsGameEnded());
+    EXPECT_EQ(std::ssize(ParkingManager::Instance()->parkingSlots), 2);
+    player.Send(2);
+    EXPECT_THAT(game.Windows(), Contains("LevelSuccessScreen"));
 }
 
 TEST_F(SlotRules, TheMagnetFillsAShapeBehindTheFrontWhichThenLeavesLastAndWins) {
