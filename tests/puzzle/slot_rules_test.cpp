@@ -61,6 +61,25 @@ TEST_F(SlotRules, AVehicleThatReachesTheRoadWithNoSlotGoesBackToWhereItStood) {
     EXPECT_EQ(ParkingManager::Instance()->parkingSlots.front()->ParkedVehicle(), &front);
 }
 
+TEST_F(SlotRules, ATunnelWhoseExitIsBlockedAtItsTestReleasesOnceTheExitIsClear) {
+    // The blue one stands in the tunnel's mouth, beside the tunnel's first vehicle.
+    LevelSaveData layout = Layout({{{-6.4f, -10}, 180, VehicleType::Car, VehicleColor::Blue}}, "1-0Y1Y2Y-3");
+    layout.metroSpawners.push_back({.position = {-8, 0, -10},
+                                    .rotation = Euler(0, 90, 0),
+                                    .vehicleQueue = {{"Car", "Red"}, {"Car", "Green"}}});
+    SaveLoadManager::Instance()->LoadLayout(layout);
+    player.WaitForLevel();
+    const Spawner& tunnel = *SaveLoadManager::Instance()->metroSpawners.at(0);
+    player.TapWhenOpen({.IsTunnel = true, .Number = 1});
+    game.Wait(2s);
+    EXPECT_EQ(tunnel.currentVehicle->color, VehicleColor::Red);
+    EXPECT_TRUE(tunnel.IsAboutToRelease());
+    player.Send(1);
+    game.Wait(0.5s);
+    EXPECT_EQ(tunnel.currentVehicle->color, VehicleColor::Green);
+    EXPECT_EQ(tunnel.currentVehicle->State, VehicleState::Standing);
+}
+
 TEST_F(SlotRules, NoLossIsDeclaredWhileAVehicleIsStillDrivingToItsSlot) {
     // When the red one parks, both slots are taken and the front shape needs blue, which is still on its way.
     Load({{{-4, -8}}, {{4, -8}, 0, VehicleType::Car, VehicleColor::Blue}}, "3-0B1B2B3B-4", 2);
