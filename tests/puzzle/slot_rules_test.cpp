@@ -80,6 +80,35 @@ TEST_F(SlotRules, ATunnelWhoseExitIsBlockedAtItsTestReleasesOnceTheExitIsClear) 
     EXPECT_EQ(tunnel.currentVehicle->State, VehicleState::Standing);
 }
 
+TEST_F(SlotRules, AHelicopterLiftReleasesTheNextTunnelVehicleAndTestsTheClosedOnes) {
+    GameData().UserLevelData.SetCurrentLevelSR(12);
+    Resources().SetResourceOfType(BoosterType::Booster1, 5);
+    // The green one blocks the tunnel's first vehicle, and the road of the closed one.
+    LevelSaveData layout = Layout({{{0, -10}, 180, VehicleType::Car, VehicleColor::Green},
+                                   {{0, -15}, 0, VehicleType::Car, VehicleColor::Blue}},
+                                  "1-0Y1Y2Y-3");
+    layout.vehicles[1].isClosedVehicle = true;
+    layout.metroSpawners.push_back({.position = {-8, 0, -10},
+                                    .rotation = Euler(0, 90, 0),
+                                    .vehicleQueue = {{"Car", "Red"}, {"Car", "Pink"}}});
+    SaveLoadManager::Instance()->LoadLayout(layout);
+    player.WaitForLevel();
+    const Spawner& tunnel = *SaveLoadManager::Instance()->metroSpawners.at(0);
+    const auto lift = [&](const Vehicle& vehicle) {
+        game.Tap("helicopterBoosterButton");
+        player.Tap(vehicle);
+        player.WaitUntilAtRest();
+        EXPECT_TRUE(vehicle.IsOnParkingSlot());
+    };
+
+    ASSERT_FALSE(tunnel.currentVehicle->IsRoadClear());
+    lift(*tunnel.currentVehicle);
+    EXPECT_EQ(tunnel.currentVehicle->color, VehicleColor::Pink);
+    lift(Placed(1));
+    game.Wait(2.5s);
+    EXPECT_EQ(Placed(2).State, VehicleState::Standing);
+}
+
 TEST_F(SlotRules, NoLossIsDeclaredWhileAVehicleIsStillDrivingToItsSlot) {
     // When the red one parks, both slots are taken and the front shape needs blue, which is still on its way.
     Load({{{-4, -8}}, {{4, -8}, 0, VehicleType::Car, VehicleColor::Blue}}, "3-0B1B2B3B-4", 2);
