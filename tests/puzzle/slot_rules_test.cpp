@@ -109,6 +109,29 @@ TEST_F(SlotRules, AHelicopterLiftReleasesTheNextTunnelVehicleAndTestsTheClosedOn
     EXPECT_EQ(Placed(2).State, VehicleState::Standing);
 }
 
+TEST_F(SlotRules, AClosedVehicleWhoseTestMeetsAPassingVehicleIsTestedAgain) {
+    // The red one blocks the closed one; the green one, blocked by the blue one, crosses its road and comes
+    // back.
+    LevelSaveData layout = Layout({{{0, -10}},
+                                   {{0, -16}, 0, VehicleType::Car, VehicleColor::Yellow},
+                                   {{-8, -13}, 90, VehicleType::Car, VehicleColor::Green},
+                                   {{8, -13}, 180, VehicleType::Car, VehicleColor::Blue}},
+                                  "1-0P1P2P-3");
+    layout.vehicles[1].isClosedVehicle = true;
+    SaveLoadManager::Instance()->LoadLayout(layout);
+    player.WaitForLevel();
+    const Vehicle& closed = Placed(2);
+    player.Tap(Placed(1));
+    // The closed one looks two seconds later, as the green one is crossing.
+    const std::int64_t looks = Time::FrameCount() + 120;
+    game.Step(106);
+    player.Tap(Placed(3));
+    game.Step(static_cast<int>(looks + 3 - Time::FrameCount()));
+    ASSERT_EQ(Placed(3).State, VehicleState::Stepping);
+    EXPECT_EQ(closed.State, VehicleState::Closed);
+    game.RunUntil([&] { return closed.State == VehicleState::Standing; }, "the closed one to open", 1s);
+}
+
 TEST_F(SlotRules, NoLossIsDeclaredWhileAVehicleIsStillDrivingToItsSlot) {
     // When the red one parks, both slots are taken and the front shape needs blue, which is still on its way.
     Load({{{-4, -8}}, {{4, -8}, 0, VehicleType::Car, VehicleColor::Blue}}, "3-0B1B2B3B-4", 2);
