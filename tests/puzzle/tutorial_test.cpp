@@ -11,7 +11,6 @@ namespace boltyard {
 namespace {
 
 using testing::Contains;
-using testing::Not;
 
 class Tutorial : public testing::Test {
 protected:

@@ -18,11 +18,10 @@ namespace boltyard {
 namespace {
 
 using testing::Contains;
-using testing::Not;
 
-class SlotRules : public testing::Test {
+class PuzzleRules : public testing::Test {
 protected:
-    SlotRules() { player.EnterLevel(); }
+    PuzzleRules() { player.EnterLevel(); }
 
     void Load(const std::vector<Spot>& spots, const std::string& pattern, int openSlots) {
         SaveLoadManager::Instance()->LoadLayout(Layout(spots, pattern, openSlots));
@@ -46,7 +45,7 @@ protected:
     PuzzlePlayer player{game};
 };
 
-TEST_F(SlotRules, AVehicleThatReachesTheRoadWithNoSlotGoesBackToWhereItStood) {
+TEST_F(PuzzleRules, AVehicleThatReachesTheRoadWithNoSlotGoesBackToWhereItStood) {
     // The rear one is blocked when tapped, and then follows the front one, which takes the only slot.
     Load({{{0, -8}}, {{0, -16}, 0, VehicleType::Car, VehicleColor::Blue}}, "1-0G1G2G-3", 1);
     Vehicle &front = Placed(1), &rear = Placed(2);
@@ -61,7 +60,7 @@ TEST_F(SlotRules, AVehicleThatReachesTheRoadWithNoSlotGoesBackToWhereItStood) {
     EXPECT_EQ(ParkingManager::Instance()->parkingSlots.front()->ParkedVehicle(), &front);
 }
 
-TEST_F(SlotRules, ATunnelWhoseExitIsBlockedAtItsTestReleasesOnceTheExitIsClear) {
+TEST_F(PuzzleRules, ATunnelWhoseExitIsBlockedAtItsTestReleasesOnceTheExitIsClear) {
     // The blue one stands in the tunnel's mouth, beside the tunnel's first vehicle.
     LevelSaveData layout = Layout({{{-6.4f, -10}, 180, VehicleType::Car, VehicleColor::Blue}}, "1-0Y1Y2Y-3");
     layout.metroSpawners.push_back({.position = {-8, 0, -10},
@@ -80,7 +79,7 @@ TEST_F(SlotRules, ATunnelWhoseExitIsBlockedAtItsTestReleasesOnceTheExitIsClear) 
     EXPECT_EQ(tunnel.currentVehicle->State, VehicleState::Standing);
 }
 
-TEST_F(SlotRules, AHelicopterLiftReleasesTheNextTunnelVehicleAndTestsTheClosedOnes) {
+TEST_F(PuzzleRules, AHelicopterLiftReleasesTheNextTunnelVehicleAndTestsTheClosedOnes) {
     GameData().UserLevelData.SetCurrentLevelSR(12);
     Resources().SetResourceOfType(BoosterType::Booster1, 5);
     // The green one blocks the tunnel's first vehicle, and the road of the closed one.
@@ -109,7 +108,7 @@ TEST_F(SlotRules, AHelicopterLiftReleasesTheNextTunnelVehicleAndTestsTheClosedOn
     EXPECT_EQ(Placed(2).State, VehicleState::Standing);
 }
 
-TEST_F(SlotRules, AClosedVehicleWhoseTestMeetsAPassingVehicleIsTestedAgain) {
+TEST_F(PuzzleRules, AClosedVehicleWhoseTestMeetsAPassingVehicleIsTestedAgain) {
     // The red one blocks the closed one; the green one, blocked by the blue one, crosses its road and comes
     // back.
     LevelSaveData layout = Layout({{{0, -10}},
@@ -132,7 +131,7 @@ TEST_F(SlotRules, AClosedVehicleWhoseTestMeetsAPassingVehicleIsTestedAgain) {
     game.RunUntil([&] { return closed.State == VehicleState::Standing; }, "the closed one to open", 1s);
 }
 
-TEST_F(SlotRules, NoLossIsDeclaredWhileAVehicleIsStillDrivingToItsSlot) {
+TEST_F(PuzzleRules, NoLossIsDeclaredWhileAVehicleIsStillDrivingToItsSlot) {
     // When the red one parks, both slots are taken and the front shape needs blue, which is still on its way.
     Load({{{-4, -8}}, {{4, -8}, 0, VehicleType::Car, VehicleColor::Blue}}, "3-0B1B2B3B-4", 2);
     player.Tap(Placed(1));
@@ -143,7 +142,7 @@ TEST_F(SlotRules, NoLossIsDeclaredWhileAVehicleIsStillDrivingToItsSlot) {
     EXPECT_THAT(game.Windows(), Contains("LevelSuccessScreen"));
 }
 
-TEST_F(SlotRules, ShapesLeftOverWithNoVehicleToComeAreALoss) {
+TEST_F(PuzzleRules, ShapesLeftOverWithNoVehicleToComeAreALoss) {
     // Four red screws for seven red holes.
     Load({{{0, -8}}}, "1-0R1R2R-3,3-0R1R2R3R-4", 5);
     player.Tap(Placed(1));
@@ -153,7 +152,7 @@ TEST_F(SlotRules, ShapesLeftOverWithNoVehicleToComeAreALoss) {
     EXPECT_EQ(std::ssize(PassangerQueManager::Instance()->shapeQueue), 1);
 }
 
-TEST_F(SlotRules, APendingLossDoesNotEndTheAttemptThatARetryStarts) {
+TEST_F(PuzzleRules, APendingLossDoesNotEndTheAttemptThatARetryStarts) {
     const LevelSaveData layout = Layout({{{0, -8}}}, "1-0R1R2R-3,3-0R1R2R3R-4", 5);
     SaveLoadManager::Instance()->LoadLayout(layout);
     player.Send(1);
@@ -166,7 +165,7 @@ TEST_F(SlotRules, APendingLossDoesNotEndTheAttemptThatARetryStarts) {
     EXPECT_FALSE(game.HasText("Hello")) << "a toast outlives no reload";
 }
 
-TEST_F(SlotRules, AContinueThatOpensASlotKeepsTheLevelGoing) {
+TEST_F(PuzzleRules, AContinueThatOpensASlotKeepsTheLevelGoing) {
     // The red one takes the only open slot, and the front shape needs blue.
     Load({{{-4, -8}}, {{4, -8}, 0, VehicleType::Car, VehicleColor::Blue}}, "3-0B1B2B3B-4", 1);
     player.Tap(Placed(1));
@@ -181,7 +180,7 @@ TEST_F(SlotRules, AContinueThatOpensASlotKeepsTheLevelGoing) {
     EXPECT_THAT(game.Windows(), Contains("LevelSuccessScreen"));
 }
 
-TEST_F(SlotRules, TheMagnetFillsAShapeBehindTheFrontWhichThenLeavesLastAndWins) {
+TEST_F(PuzzleRules, TheMagnetFillsAShapeBehindTheFrontWhichThenLeavesLastAndWins) {
     GameData().UserLevelData.SetCurrentLevelSR(12);
     Resources().SetResourceOfType(BoosterType::Booster2, 3);
     Load({{{-4, -8}, 0, VehicleType::Car, VehicleColor::Green}, {{4, -8}}}, "3-0G1G2G3G-4,3-0R1R2R3R-4", 5);
