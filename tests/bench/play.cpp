@@ -6,14 +6,9 @@
 #include <ranges>
 #include <set>
 
-#include "app/drive/puzzle_report.h"
-#include "foundation/data_accessor.h"
-#include "foundation/records/level_data_so.h"
-#include "foundation/records/player/user_level_data.h"
 #include "levels/catalog.h"
 #include "levels/level_file.h"
 #include "puzzle/game_manager.h"
-#include "puzzle/loading/save_load_manager.h"
 #include "support/puzzle_player.h"
 #include "window_kit/windows/window_manager.h"
 
@@ -50,13 +45,6 @@ int FullestLevel() {
         if (count > most) most = count, fullest = level;
     }
     return fullest;
-}
-
-/// Starts the level in place, as a retry or the next level of the minimal screens does.
-void LoadInPlace(int level) {
-    for (Window* window : WindowManager::Instance()->ShownWindows()) window->Hide();
-    GameData().UserLevelData.SetCurrentLevelSR(level);
-    SaveLoadManager::Instance()->LoadNextLevel();
 }
 
 double MiBInUse() { return static_cast<double>(mallinfo2().uordblks) / (1 << 20); }
@@ -118,16 +106,10 @@ private:
 
 /// Plays the current level by its winning order, tap by tap, running `step` for each frame until all is at
 /// rest again.
-void PlayWinningOrder(GameSession& game, PuzzlePlayer& player, const std::function<void()>& step) {
-    static const auto orders = levels::ParseWinningOrders(levels::ReadTextFile(levels::kWinningOrdersPath));
-    const int file = GameData().LevelDataSo.GetFileNumber(CurrentLevel());
-    for (const levels::Tap& tap : orders.at(file)) {
+void PlayWinningOrder(PuzzlePlayer& player, const std::function<void()>& step) {
+    for (const levels::Tap& tap : PuzzlePlayer::WinningOrder()) {
         if (GameManager::Instance()->IsGameEnded()) break;
-        const auto& tunnels = SaveLoadManager::Instance()->metroSpawners;
-        const Vehicle& vehicle = tap.IsTunnel ? *tunnels.at(tap.Number - 1)->currentVehicle
-                                              : PuzzlePlayer::VehicleWithId(tap.Number);
-        game.RunUntil([&] { return vehicle.State != VehicleState::Closed; }, "the vehicle to open");
-        player.Tap(vehicle);
+        player.TapWhenOpen(tap);
         do step();
         while (!PuzzlePlayer::IsAtRest());
     }
@@ -141,7 +123,7 @@ Figures MeasureFullestLevel() {
     PuzzlePlayer player(game);
     player.EnterLevel();
     const double load = MillisecondsOf([&] {
-        LoadInPlace(level);
+        player.LoadInPlace(level);
         game.Step();
     });
     player.WaitForLevel();
@@ -152,7 +134,7 @@ Figures MeasureFullestLevel() {
         draws.push_back(MillisecondsOf([&] { stats = game.Draw(); }));
 
     std::vector<double> updates;
-    PlayWinningOrder(game, player, [&] { updates.push_back(MillisecondsOf([&] { game.Step(); })); });
+    PlayWinningOrder(player, [&] { updates.push_back(MillisecondsOf([&] { game.Step(); })); });
     const double update = Median(updates), draw = Median(draws);
     return {
         {fmt::format("level {} (the fullest): its load in place", level), load, "ms",
@@ -201,7 +183,7 @@ Figures MeasureFirstOpenings() {
         watch.Tap(game.FindButtons(name).at(0));
         for (int frame = 0; frame < 30; ++frame) watch.Step();
     }
-    PlayWinningOrder(game, player, [&] { watch.Step(); });
+    PlayWinningOrder(player, [&] { watch.Step(); });
     for (int frame = 0; frame < 120; ++frame) watch.Step();
     while (watch.TapThroughWindow() && Scenes::ActiveIndex() == 2) {
         for (int frame = 0; frame < 30; ++frame) watch.Step();
@@ -228,7 +210,7 @@ Figures MeasureLongRun() {
     player.EnterLevel();
     double afterThirty = 0;
     for (int level = 1; level <= 300; ++level) {
-        LoadInPlace(1 + (level - 1) % levels::kLevelCount);
+        player.LoadInPlace(1 + (level - 1) % levels::kLevelCount);
         player.Win();
         // What the session keeps for the tests' questions would grow without end.
         game.Sounds.clear();
