@@ -28,6 +28,15 @@ protected:
         player.WaitForLevel();
     }
     static Vehicle& Placed(int id) { return PuzzlePlayer::VehicleWithId(id); }
+    /// Adds a tunnel at the left whose vehicles head right: a red car, then a green one.
+    const Spawner& LoadWithTunnel(LevelSaveData layout) {
+        layout.metroSpawners.push_back({.position = {-8, 0, -10},
+                                        .rotation = Euler(0, 90, 0),
+                                        .vehicleQueue = {{"Car", "Red"}, {"Car", "Green"}}});
+        SaveLoadManager::Instance()->LoadLayout(layout);
+        player.WaitForLevel();
+        return *SaveLoadManager::Instance()->metroSpawners.at(0);
+    }
 
     /// Runs until the level ends, or for the span, and tells whether the banner was shown meanwhile.
     bool ShowsBannerWithin(Seconds span) {
@@ -62,13 +71,8 @@ TEST_F(PuzzleRules, AVehicleThatReachesTheRoadWithNoSlotGoesBackToWhereItStood) 
 
 TEST_F(PuzzleRules, ATunnelWhoseExitIsBlockedAtItsTestReleasesOnceTheExitIsClear) {
     // The blue one stands in the tunnel's mouth, beside the tunnel's first vehicle.
-    LevelSaveData layout = Layout({{{-6.4f, -10}, 180, VehicleType::Car, VehicleColor::Blue}}, "1-0Y1Y2Y-3");
-    layout.metroSpawners.push_back({.position = {-8, 0, -10},
-                                    .rotation = Euler(0, 90, 0),
-                                    .vehicleQueue = {{"Car", "Red"}, {"Car", "Green"}}});
-    SaveLoadManager::Instance()->LoadLayout(layout);
-    player.WaitForLevel();
-    const Spawner& tunnel = *SaveLoadManager::Instance()->metroSpawners.at(0);
+    const Spawner& tunnel =
+        LoadWithTunnel(Layout({{{-6.4f, -10}, 180, VehicleType::Car, VehicleColor::Blue}}, "1-0Y1Y2Y-3"));
     player.TapWhenOpen({.IsTunnel = true, .Number = 1});
     game.Wait(2s);
     EXPECT_EQ(tunnel.currentVehicle->color, VehicleColor::Red);
@@ -82,17 +86,12 @@ TEST_F(PuzzleRules, ATunnelWhoseExitIsBlockedAtItsTestReleasesOnceTheExitIsClear
 TEST_F(PuzzleRules, AHelicopterLiftReleasesTheNextTunnelVehicleAndTestsTheClosedOnes) {
     GameData().UserLevelData.SetCurrentLevelSR(12);
     Resources().SetResourceOfType(BoosterType::Booster1, 5);
-    // The green one blocks the tunnel's first vehicle, and the road of the closed one.
-    LevelSaveData layout = Layout({{{0, -10}, 180, VehicleType::Car, VehicleColor::Green},
+    // The pink one blocks the tunnel's first vehicle, and the road of the closed one.
+    LevelSaveData layout = Layout({{{0, -10}, 180, VehicleType::Car, VehicleColor::Pink},
                                    {{0, -15}, 0, VehicleType::Car, VehicleColor::Blue}},
                                   "1-0Y1Y2Y-3");
     layout.vehicles[1].isClosedVehicle = true;
-    layout.metroSpawners.push_back({.position = {-8, 0, -10},
-                                    .rotation = Euler(0, 90, 0),
-                                    .vehicleQueue = {{"Car", "Red"}, {"Car", "Pink"}}});
-    SaveLoadManager::Instance()->LoadLayout(layout);
-    player.WaitForLevel();
-    const Spawner& tunnel = *SaveLoadManager::Instance()->metroSpawners.at(0);
+    const Spawner& tunnel = LoadWithTunnel(layout);
     const auto lift = [&](const Vehicle& vehicle) {
         game.Tap("helicopterBoosterButton");
         player.Tap(vehicle);
@@ -102,7 +101,7 @@ TEST_F(PuzzleRules, AHelicopterLiftReleasesTheNextTunnelVehicleAndTestsTheClosed
 
     ASSERT_FALSE(tunnel.currentVehicle->IsRoadClear());
     lift(*tunnel.currentVehicle);
-    EXPECT_EQ(tunnel.currentVehicle->color, VehicleColor::Pink);
+    EXPECT_EQ(tunnel.currentVehicle->color, VehicleColor::Green);
     lift(Placed(1));
     game.Wait(2.5s);
     EXPECT_EQ(Placed(2).State, VehicleState::Standing);
