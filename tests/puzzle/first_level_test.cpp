@@ -13,6 +13,11 @@ namespace {
 
 using testing::Contains;
 
+/// Whether a clip of that sound, whichever of its takes, was played.
+bool HasPlayed(const GameSession& game, std::string_view sound) {
+    return std::ranges::any_of(game.Sounds, [&](const std::string& clip) { return clip.starts_with(sound); });
+}
+
 TEST(FirstLevel, AFirstStartLeadsIntoItAndRealTapsWinIt) {
     GameSession game;
     PuzzlePlayer player(game);
@@ -36,6 +41,8 @@ TEST(FirstLevel, AFirstStartLeadsIntoItAndRealTapsWinIt) {
     EXPECT_THAT(game.Windows(), Contains("LevelSuccessScreen"));
     EXPECT_TRUE(PassangerQueManager::Instance()->shapeQueue.empty());
     EXPECT_EQ(game.State()["faults"].AsInt(), 0);
+    for (const char* sound : {"vehicle_tap", "screw_in", "shape_full", "vehicle_full", "level_won"})
+        EXPECT_TRUE(HasPlayed(game, sound)) << sound;
 }
 
 TEST(FirstLevel, AnotherLevelIsLostWithTheOutOfSlotBanner) {
@@ -46,6 +53,7 @@ TEST(FirstLevel, AnotherLevelIsLostWithTheOutOfSlotBanner) {
     player.WaitForLevel();
     player.Lose();
     EXPECT_TRUE(game.HasText("Out of slots!"));
+    EXPECT_TRUE(HasPlayed(game, "out_of_slots"));
     game.Wait(0.5s);
     EXPECT_THAT(game.Windows(), Contains("LevelFailScreen"));
 }
