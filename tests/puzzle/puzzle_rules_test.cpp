@@ -5,6 +5,7 @@
 #include "foundation/records/offers/ego_screen_so.h"
 #include "foundation/records/player/user_level_data.h"
 #include "foundation/resources/resource_manager.h"
+#include "foundation/saving/data_saver.h"
 #include "puzzle/game_manager.h"
 #include "puzzle/layouts.h"
 #include "puzzle/loading/save_load_manager.h"
@@ -176,6 +177,32 @@ TEST_F(PuzzleRules, AContinueThatOpensASlotKeepsTheLevelGoing) {
     EXPECT_FALSE(GameManager::Instance()->IsGameEnded());
     EXPECT_EQ(std::ssize(ParkingManager::Instance()->parkingSlots), 2);
     player.Send(2);
+    EXPECT_THAT(game.Windows(), Contains("LevelSuccessScreen"));
+}
+
+TEST_F(PuzzleRules, TheContinueRewardsOpenASlotAndEmptyTheVehicleBeforeItForNothing) {
+    GameData().UserLevelData.SetCurrentLevelSR(12);
+    DataSaver::SetData("FillBooster_FirstTime", 1);
+    Resources().SetResourceOfType(BoosterType::Booster2, 5);
+    // Red and blue take both slots, and the front shape needs the yellow one, which has no slot left.
+    Load({{{-6, -8}},
+          {{-2, -8}, 0, VehicleType::Car, VehicleColor::Blue},
+          {{4, -8}, 0, VehicleType::Car, VehicleColor::Yellow}},
+         "3-0Y1Y2Y3Y-4,3-0B1B2B3B-4", 2);
+    player.Send(1);
+    player.Send(2);
+    EXPECT_TRUE(ShowsBannerWithin(5s));
+    for (Window* window : WindowManager::Instance()->ShownWindows()) window->Hide();
+    Raise(UIEvents::OnActivateEgo,
+          std::vector<EgoReward>{{EgoRewardType::Reward1}, {EgoRewardType::Reward2}});
+    game.Wait(1.5s);
+
+    EXPECT_FALSE(GameManager::Instance()->IsGameEnded());
+    EXPECT_EQ(std::ssize(ParkingManager::Instance()->parkingSlots), 3);
+    EXPECT_EQ(ParkingManager::Instance()->ParkedVehicles(), std::vector<Vehicle*>{&Placed(1)});
+    EXPECT_TRUE(PassangerQueManager::Instance()->shapeQueue.back()->IsFull());
+    EXPECT_EQ(Resources().Count(BoosterType::Booster2), 5);
+    player.Send(3);
     EXPECT_THAT(game.Windows(), Contains("LevelSuccessScreen"));
 }
 
