@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/render/bitmap.h"
+#include "platform/window/gl_window.h"
 #include "support/fake_machine.h"
 
 namespace boltyard {
@@ -34,27 +35,14 @@ MeshRef Square(Color paint, Vec3 normal = Vec3(0), bool isTranslucent = false) {
 class GlRendererTest : public testing::Test {
 protected:
     void SetUp() override {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        for (auto size : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(size, 8);
-        _window = SDL_CreateWindow("", 0, 0, kSide, kSide, SDL_WINDOW_OPENGL);
-        _context = SDL_GL_CreateContext(_window);
-        ASSERT_TRUE(_context) << SDL_GetError();
+        _window.emplace(GlWindow::Kind::Offscreen, glm::ivec2(kSide));
         Renderer.emplace(Files, Font);
         Files.Assets["art/flag.svg"] = R"(<svg viewBox="0 0 40 20"><rect width="40" height="20" fill="#F00"/>
             <rect width="5" height="5" fill="#0F0"/></svg>)";
         Files.Assets["art/broken.svg"] = "rubbish";
     }
 
-    void TearDown() override {
-        Renderer.reset();
-        SDL_GL_DeleteContext(_context);
-        SDL_DestroyWindow(_window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
+    void TearDown() override { Renderer.reset(); }
 
     void Add(decltype(FlatShape::Shape) shape, Rect clip = kWindow) {
         Frame.Shapes.push_back({std::move(shape), {.Origin = {0, kSide}}, clip});
@@ -83,8 +71,7 @@ protected:
     DrawList Frame{kWindow.Max, kBlack, Placement({-1, -1, 0}, kNoRotation, Vec3(2.f / kSide))};
 
 private:
-    SDL_Window* _window = nullptr;
-    SDL_GLContext _context = nullptr;
+    std::optional<GlWindow> _window;
 };
 
 TEST_F(GlRendererTest, NearMeshesHideFarOnesAndTranslucentOnesHideNothing) {
