@@ -33,6 +33,15 @@ public:
         sum += co_await other.Slow(0.5s);
         sum += co_await other.Slow(0.5s);
     }
+    Routine DestroyWhileWaiting(std::shared_ptr<int> held) {
+        co_await WaitUntil([this] {
+            Owner().Destroy();
+            return true;
+        });
+        ++*held;
+        co_await NextFrame();
+        ++*held;
+    }
     Routine DestroySelf(std::shared_ptr<int> held) {
         co_await Tweens::Scale(Owner(), 2, 0.1s);
         Owner().Destroy();
@@ -96,6 +105,64 @@ TEST_F(MotionTest, DestroyingAnObjectInItsOwnTweenOrRoutineIsHarmless) {
     Step(90);
     EXPECT_EQ(*steps, 1);
     EXPECT_EQ(steps.use_count(), 1);
+    EXPECT_EQ(_engine.FaultCount(), 0);
+}
+
+/// Destroys its object from the lifecycle step that is named, once.
+class SelfDestroyer : public Component {
+public:
+    SelfDestroyer(Object& owner, std::string step) : Component(owner), _step(std::move(step)) {}
+
+private:
+    void OnStarted() override { DestroyIn("start"); }
+    void OnUpdate() override { DestroyIn("update"); }
+    void OnDisabled() override { DestroyIn("disable"); }
+    void DestroyIn(std::string_view step) {
+        if (step != _step) return;
+        Owner().Destroy();
+        Owner().Destroy();
+        Tweens::Kill(Owner());
+    }
+
+    std::string _step;
+};
+
+TEST_F(MotionTest, DestroyingAnObjectInItsCallbacksIsHarmless) {
+    int childTicks = 0;
+    for (const char* step : {"start", "update", "disable"}) {
+        const Handle<Object> object = &Root().Add();
+        object->Attach<SelfDestroyer>(step);
+        Tweens::Move(*object, Vec3(5), 1s).OnComplete([] { ADD_FAILURE(); });
+        object->Spawn<Actor>("child").Count(childTicks);
+        Step();
+        if (object) object->Hide();
+    }
+
+    const auto waits = std::make_shared<int>();
+    Root().Spawn<Actor>("waiting").DestroyWhileWaiting(waits);
+
+    int updates = 0;
+    for (const auto how : {&Tween::OnStart, &Tween::OnUpdate, &Tween::OnLoop}) {
+        Object& object = Root().Add();
+        Object& child = object.Add();
+        (Tweens::Scale(child, 2, 0.2s).SetLoops(3).*how)([&] {
+            ++updates;
+            object.Destroy();
+        });
+        Tweens::Move(child, Vec3(1), 1s).OnComplete([] { ADD_FAILURE(); });
+    }
+
+    Signal<> signal;
+    Object& listener = Root().Add();
+    signal.Add([&] { listener.Destroy(); });
+    Tweens::After(listener, 0.1s, [&] { signal(); });
+    Tweens::After(listener, 0.2s, [] { ADD_FAILURE(); });
+
+    Step(120);
+    EXPECT_EQ(*waits, 1);
+    EXPECT_EQ(waits.use_count(), 1);
+    EXPECT_EQ(updates, 3);
+    EXPECT_EQ(Root().ChildCount(), 0);
     EXPECT_EQ(_engine.FaultCount(), 0);
 }
 

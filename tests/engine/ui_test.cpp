@@ -49,6 +49,22 @@ TEST_F(UiTest, ATapGoesToTheTopmostWidgetAndOnlyThenToTheWorld) {
     EXPECT_EQ(Tap({0, 0}), "lower");
 }
 
+TEST_F(UiTest, AButtonThatDestroysItsWindowWhileItIsPressedIsHarmless) {
+    Canvas& window = Root().Add<Canvas>(1);
+    Button& button = AddButton(window, At(0, 0, 200), "close");
+    button.Pressed.Add([&] { window.Destroy(); });
+    button.Released.Add([&] { window.Destroy(); });
+    button.Clicked.Add([&] { window.Destroy(); });
+    EXPECT_EQ(Tap({0, 0}), "");
+    EXPECT_EQ(Root().ChildCount(), 0);
+
+    Canvas& next = Root().Add<Canvas>(1);
+    AddButton(next, At(0, 0, 200), "next").Clicked.Add([&] { next.Destroy(); });
+    EXPECT_EQ(Tap({0, 0}), "next");
+    EXPECT_EQ(Tap({0, 0}), "");
+    EXPECT_EQ(_engine.FaultCount(), 0);
+}
+
 TEST_F(UiTest, ASmallButtonIsEasyToHitButTakesNothingFromItsNeighbour) {
     AddButton(Root(), At(100, 0, 100), "neighbour");
     AddButton(Root(), At(0, 0, 40), "small");
