@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/scenes/client_game_manager.h"
 #include "app/scenes/main_scene_initializer.h"
 #include "engine/scene/scenes.h"
 #include "platform/storage/files.h"
@@ -13,9 +14,16 @@ namespace {
 
 using namespace testing;
 
+int CountOf(const std::string& text, std::string_view part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
 TEST(StartUp, AFirstStartWritesTheDefaultsAndARestartKeepsThem) {
     GameSession game;
     game.Step(60);
+    EXPECT_EQ(game.Scene(), "GamePlayScene") << "the first level is entered at once";
     const std::pair<const char*, int> defaults[] = {
         {"CurrentLevel", 1},      {"SoundEnabled", 1},
         {"HapticEnabled", 1},     {"Resource_Coin", 1},
@@ -37,14 +45,41 @@ TEST(StartUp, AFirstStartWritesTheDefaultsAndARestartKeepsThem) {
 TEST(StartUp, OfflineThePopupStaysUntilARetryFindsTheNetwork) {
     GameSession game({.Preferences = {{"CurrentLevel", 2}}});
     game.SetNetwork(false);
-    game.TapWhenReady("noInternetConnectionButton");
+    game.RunUntilButton("noInternetConnectionButton");
+    EXPECT_THAT(game.Sounds, ElementsAre("error"));
+    EXPECT_THAT(game.Haptics, ElementsAre(HapticType::Selection, HapticType::Medium));
+    EXPECT_TRUE(game.HasText("No Internet"));
+    game.Sounds.clear();
+    game.Haptics.clear();
+    game.Tap("noInternetConnectionButton");
     game.Wait(1s);
     EXPECT_EQ(game.Scene(), "LaunchScene");
+    EXPECT_TRUE(game.HasButton("noInternetConnectionButton"));
+    EXPECT_THAT(game.Sounds, ElementsAre("click")) << "only the button's own";
+    EXPECT_THAT(game.Haptics, Not(Contains(HapticType::Medium)));
+    EXPECT_EQ(CountOf(game.LogText(), "att done"), 0);
 
     game.SetNetwork(true);
     game.Tap("noInternetConnectionButton");
     game.RunUntilScene("MainScene");
     game.RunUntilButton("profileButton");
+    EXPECT_EQ(CountOf(game.LogText(), "att done"), 0);
+}
+
+TEST(StartUp, ARetryWhileTheServicesStartIsIgnored) {
+    GameSession game;
+    game.SetNetwork(false);
+    game.RunUntilButton("noInternetConnectionButton");
+    game.SetNetwork(true);
+    auto* const manager = Scenes::Find<ClientGameManager>();
+    ASSERT_TRUE(manager);
+    manager->TryRelaunch();
+    manager->TryRelaunch();
+    game.Tap("noInternetConnectionButton");
+    // At the first level the main scene only stages the level.
+    game.RunUntilScene("GamePlayScene");
+    EXPECT_EQ(CountOf(game.LogText(), "another instance of ADS_MANAGER"), 0);
+    EXPECT_EQ(CountOf(game.LogText(), "ScenePreloader Start() called"), 1);
 }
 
 TEST(StartUp, WindowsAreMadeOnceAndSurviveSceneLoads) {
@@ -67,15 +102,24 @@ TEST(StartUp, WindowsAreMadeOnceAndSurviveSceneLoads) {
 
 TEST(StartUp, ABrokenDefaultFileStopsTheStartWithOneLine) {
     namespace fs = std::filesystem;
-    const TempFolder install;
-    fs::copy(ProgramFolder() / "boltyard-drive", install.Path());
-    fs::copy(ProgramFolder() / "data", install / "data", fs::copy_options::recursive);
-    install.Write("data/saga_map.json", R"({"EasyColor": 5})");
+    const std::pair<std::function<void(const TempFolder&)>, const char*> cases[] = {
+        {[](const TempFolder& install) { install.Write("data/saga_map.json", R"({"EasyColor": 5})"); },
+         "[^\n]*data/saga_map.json: EasyColor[^\n]*\n"},
+        {[](const TempFolder& install) { fs::remove(install / "data/sounds.json"); },
+         "[^\n]*data/sounds.json: the file is missing\n"},
+    };
+    for (const auto& [damage, line] : cases) {
+        const TempFolder install;
+        fs::copy(ProgramFolder() / "boltyard-drive", install.Path());
+        fs::copy(ProgramFolder() / "data", install / "data", fs::copy_options::recursive);
+        damage(install);
 
-    const auto outcome =
-        ChildProcess({install / "boltyard-drive", "--data-dir", install / "save"}, "step 9\n").Await();
-    EXPECT_EQ(outcome.Status, 1);
-    EXPECT_THAT(outcome.Errors, MatchesRegex("[^\n]*data/saga_map.json: EasyColor[^\n]*\n"));
+        const auto outcome =
+            ChildProcess({install / "boltyard-drive", "--data-dir", install / "save"}, "step 9\n").Await();
+        EXPECT_EQ(outcome.Status, 1);
+        EXPECT_EQ(outcome.Output, "");
+        EXPECT_THAT(outcome.Errors, MatchesRegex(line));
+    }
 }
 
 }  // namespace
