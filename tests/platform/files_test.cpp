@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 #include "platform/storage/disk_files.h"
 #include "platform/storage/file_log.h"
 #include "support/fake_machine.h"
@@ -25,6 +27,19 @@ TEST(DiskFiles, AFailedWriteLeavesTheOldFileAndIsLogged) {
 
     EXPECT_TRUE(files.DeleteData("backup.json"));
     EXPECT_EQ(files.ReadData("backup.json"), std::nullopt);
+}
+
+TEST(DiskFiles, AWriteThatReturnedSurvivesAKill) {
+    TempFolder folder;
+    const auto writeAndDie = [&] {
+        FakeLog log;
+        DiskFiles files(folder.Path(), folder.Path(), log);
+        files.WriteData("backup.json", "first");
+        if (files.WriteData("backup.json", "second")) std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(writeAndDie(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(folder.Read("backup.json"), "second");
+    EXPECT_FALSE(std::filesystem::exists(folder / "backup.json.draft"));
 }
 
 TEST(DiskFiles, NoNameLeadsOutOfItsFolder) {
