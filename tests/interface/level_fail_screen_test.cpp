@@ -115,6 +115,16 @@ TEST_F(LevelFailScreenTest, TheCoinOfferGrowsFromTheThresholdAttemptOn) {
     EXPECT_TRUE(game.HasText("x7"));
 }
 
+TEST_F(LevelFailScreenTest, ItsCoinCounterShowsEachChangeAtOnce) {
+    SetCoins(4321);
+    Forfeit();
+    EXPECT_THAT(game.Texts(), testing::Contains("4321"));
+    Resources().EarnResourceOfType(ResourceType::Coin, 1000);
+    EXPECT_THAT(game.Texts(), testing::Contains("5321"));
+    Resources().LoseResourceOfType(ResourceType::Coin, 4000);
+    EXPECT_THAT(game.Texts(), testing::Contains("1321"));
+}
+
 TEST_F(LevelFailScreenTest, ShortOfCoinsItSpendsNothingUntilBoughtOnesAreCollected) {
     SetCoins(price - 1);
     Forfeit();

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/text.h"
 #include "engine/scene/scenes.h"
+#include "foundation/bus/event_manager.h"
 #include "foundation/data_accessor.h"
 #include "foundation/resources/resource_manager.h"
 #include "foundation/tasks/task_handler.h"
 #include "support/game_session.h"
 #include "window_kit/behaviours/toasts.h"
+#include "window_kit/rewards/generic_reward_screen.h"
 
 namespace boltyard {
 namespace {
@@ -41,6 +44,34 @@ TEST_F(MainSceneTest, TheCoinCounterEndsOnTheBalanceWhenNoCoinsFly) {
     EXPECT_THAT(_game.Texts(), Contains("831"));
     Resources().LoseResourceOfType(ResourceType::Coin, 400);
     EXPECT_THAT(_game.Texts(), Contains("431"));
+}
+
+TEST_F(MainSceneTest, TheCoinCounterCountsUpOnceForEachLandingCoin) {
+    Resources().EarnResourceOfType(ResourceType::Coin, 1313);
+    ShowRewards(GenericRewardScreenOpeningType::CoinRewardsMainMenuRewards, {{ResourceType::Coin, 1313}});
+    _game.Wait(1s);
+    EXPECT_THAT(_game.Texts(), AllOf(Contains("700"), Not(Contains("2013"))));
+
+    std::vector<std::string> shown{"700"};
+    _game.TapWhenReady("closeButton", "GenericRewardsScreen");
+    _game.RunUntil([&] {
+        for (const std::string& text : _game.Texts()) {
+            const auto amount = ParseInt(text);
+            if (amount > 700 && amount != 1313 && text != shown.back()) shown.push_back(text);
+        }
+        return !_game.HasWindow("GenericRewardsScreen");
+    });
+    EXPECT_THAT(shown, ElementsAre("700", "801", "902", "1003", "1104", "1205", "1306", "1407", "1508",
+                                   "1609", "1710", "1811", "1912", "2013"));
+}
+
+TEST_F(MainSceneTest, TheCoinCounterJumpsToADailyReward) {
+    Raise(UIEvents::OnCollectDailyReward);
+    Resources().EarnResourceOfType(ResourceType::Coin, 25);
+    EXPECT_THAT(_game.Texts(), Contains("725")) << "at once, in the frame of the change";
+    Resources().EarnResourceOfType(ResourceType::Coin, 25);
+    _game.Step(2);
+    EXPECT_THAT(_game.Texts(), Contains("750")) << "no coins fly";
 }
 
 TEST_F(MainSceneTest, EachToastLivesItsOwnTimeEvenWhileTheGameIsPaused) {
