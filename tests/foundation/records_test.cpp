@@ -179,6 +179,23 @@ TEST(SagaMap, RepeatsTheLoopAfterTheFirstLevels) {
     EXPECT_THAT(amounts, ElementsAre(1, 1, 2, 3, 4, 1, 3, 4));
 }
 
+TEST_F(RecordsTest, TheShippedDifficultiesStartEasyAndLoopWithTheLevelFiles) {
+    Start();
+    const SagaMapSo& saga = GameData().SagaMapSo;
+    const auto& loop = saga.LoopLevelDifficulties;
+    EXPECT_EQ(saga.NoLoopLevelDifficulties.size(), 96u);
+    ASSERT_FALSE(loop.empty());
+    EXPECT_EQ(240 % loop.size(), 0u) << "the level files repeat every 240 levels";
+
+    int easy = 0;
+    for (int level = 1; level <= 96 + static_cast<int>(loop.size()); ++level) {
+        const LevelDifficulty difficulty = saga.GetLevelDifficulty(level);
+        EXPECT_TRUE(level > 6 || difficulty == LevelDifficulty::Easy) << level;
+        easy += level > 6 && difficulty == LevelDifficulty::Easy;
+    }
+    EXPECT_NEAR(easy / (90.0 + loop.size()), 0.5, 0.1);
+}
+
 TEST(LevelSelection, RepeatsARangeOfFilesThatIsNeverEmpty) {
     LevelDataSo levels;
     for (const auto& [level, file] :
