@@ -69,5 +69,25 @@ TEST_F(Audio, ADevicePlaysAClipToItsEnd) {
     EXPECT_EQ(_machine.Log.Text(), "");
 }
 
+TEST_F(Audio, WithoutADeviceTheGamePlaysSilentlyAndSaysSoOnce) {
+    // The sound library reads its drivers once in a process.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto playWithoutDevice = [&] {
+        setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
+        OpenAlAudio audio(_folder.Path());
+        const auto first = audio.CreateSource();
+        const auto second = audio.CreateSource();
+        Time::SetScale(0);
+        first->Play("beep");
+        const int frames = FramesUntilSilent(*first);
+        audio.SetPaused(true);
+        audio.SetPaused(false);
+        fmt::print(stderr, "{} frames; log: {}", frames, _machine.Log.Text());
+        std::exit(0);
+    };
+    EXPECT_EXIT(playWithoutDevice(), testing::ExitedWithCode(0),
+                "^1[456] frames; log: No audio device: the game plays without sound.\n$");
+}
+
 }  // namespace
 }  // namespace boltyard
