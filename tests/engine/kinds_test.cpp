@@ -135,6 +135,21 @@ TEST_F(KindsTest, SiblingOrderIsTheOrderOfDrawingAndOfLayouts) {
     EXPECT_FLOAT_EQ(grid.Child(2).Position().x, 0) << "a row that is not full is centred";
 }
 
+TEST_F(KindsTest, ALabelInTheWorldFollowsItsObjectOnTheCanvas) {
+    MainCamera() = {.Pitch = 55, .Size = 20};
+    Object& vehicle = Root().Add();
+    vehicle.SetPosition(Vec3(3, 0, -2));
+    Widget& label = vehicle.Add<Billboard>(Vec3(0, 1, 0));
+    const Vec2 above = MainCamera().WorldToCanvas(Vec3(3, 1, -2));
+    EXPECT_THAT(Vec3(label.WorldPosition()), Near(Vec3(above, 0)));
+
+    vehicle.SetPosition(Vec3(-3, 0, 2));
+    EXPECT_THAT(Vec3(label.WorldPosition()), Near(Vec3(MainCamera().WorldToCanvas(Vec3(-3, 1, 2)), 0)));
+    const Ray ray = MainCamera().RayThrough(Vec2(label.WorldPosition()));
+    EXPECT_LT(glm::length(glm::cross(ray.Direction, Vec3(-3, 1, 2) - ray.Origin)), 1e-3f)
+        << "the label's point lies on the ray through it";
+}
+
 TEST_F(KindsTest, AnAnimatorPlaysOneStateAtATimeWhileItIsEnabled) {
     Object& object = Root().Add();
     auto& animator = object.Attach<Animator>();
