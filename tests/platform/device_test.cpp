@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <thread>
-
 #include "platform/device/haptics.h"
 #include "platform/device/rumble.h"
 
