@@ -1,7 +1,14 @@
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
 
 #include "platform/network/address.h"
 #include "platform/network/curl_http.h"
+#include "support/child_process.h"
 #include "support/loopback_server.h"
 
 namespace boltyard {
@@ -81,6 +88,39 @@ TEST_F(Http, ASilentServerTimesOutAndHoldsUpNeitherOtherRequestsNorQuitting) {
     });
     while (body.empty()) _http.Poll();
     EXPECT_EQ(body, "here!");
+}
+
+/// A port that was free a moment ago.
+int FreePort() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+TEST_F(Http, RefusesAServerWhoseCertificateNoAuthorityVouchesFor) {
+    const TempFolder folder;
+    const auto made = ChildProcess({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1",
+                                    "-subj", "/CN=localhost", "-addext", "subjectAltName=IP:127.0.0.1",
+                                    "-keyout", folder / "key.pem", "-out", folder / "certificate.pem"})
+                          .Await();
+    ASSERT_EQ(made.Status, 0) << made.Errors;
+    const std::string port = std::to_string(FreePort());
+    const ChildProcess server({"openssl", "s_server", "-quiet", "-www", "-accept", "127.0.0.1:" + port,
+                               "-cert", folder / "certificate.pem", "-key", folder / "key.pem"});
+
+    HttpResponse answer;
+    for (int tries = 0; tries < 100; ++tries) {
+        answer = Fetch("https://127.0.0.1:" + port + "/");
+        if (answer.Error.find("connect") == std::string::npos) break;
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_EQ(answer.Status, 0);
+    EXPECT_EQ(answer.Body, "");
+    EXPECT_THAT(answer.Error, HasSubstr("certificate"));
 }
 
 }  // namespace
