@@ -54,6 +54,9 @@ std::string DriversOfThisSession() {
 }
 
 SdlSubsystem StartVideo(GlWindow::Kind kind) {
+    // Without a session bus, D-Bus would fork a launcher for one, which can hang a process that has threads.
+    // The game needs none: SDL only asks it to keep the screen awake and for input methods.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/session-bus", 0);
     const bool isOffscreen = kind == GlWindow::Kind::Offscreen;
     if (isOffscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
