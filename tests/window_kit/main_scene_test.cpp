@@ -7,6 +7,8 @@
 #include "foundation/resources/resource_manager.h"
 #include "foundation/tasks/task_handler.h"
 #include "support/game_session.h"
+#include "window_kit/behaviours/blocker_canvas.h"
+#include "window_kit/behaviours/button_customizer.h"
 #include "window_kit/behaviours/toasts.h"
 #include "window_kit/rewards/generic_reward_screen.h"
 
@@ -36,6 +38,43 @@ TEST_F(MainSceneTest, QueuedTasksRunInOrderAndLockTheSceneWhileOneAsksForIt) {
     _game.Step(5);
     EXPECT_EQ(order, "daily rate ");
     EXPECT_TRUE(_game.HasButton("profileButton"));
+}
+
+TEST_F(MainSceneTest, TheBlockerFollowsEachBlockInputAndSaysSo) {
+    const BlockerCanvas* blocker = Scenes::Find<BlockerCanvas>();
+    ASSERT_TRUE(blocker);
+    Raise(UIEvents::BlockInput, true);
+    EXPECT_TRUE(blocker->IsBlocking());
+    EXPECT_THAT(_game.Buttons(), IsEmpty());
+    Raise(UIEvents::BlockInput, false);
+    EXPECT_FALSE(blocker->IsBlocking());
+    EXPECT_TRUE(_game.HasButton("profileButton"));
+    const std::string log = _game.LogText();
+    EXPECT_THAT(log, HasSubstr("is input locked: True"));
+    EXPECT_LT(log.rfind("is input locked: True"), log.rfind("is input locked: False"));
+}
+
+TEST_F(MainSceneTest, AButtonSinksWithASoundAndATickUnlessItsCustomizerIsOff) {
+    auto& button =
+        Scenes::ActiveRoot().Add<Canvas>(SortingLayer::Windows).Add<Button>(Sized(200, 200), "test");
+    Widget& icon = button.Add<Widget>(Fill());
+    auto& customizer = button.Attach<ButtonCustomizer>(icon);
+    std::vector<float> pressedScales;
+    button.Pressed.Add([&] { pressedScales.push_back(icon.Scale().x); });
+    const auto clicks = [&] { return std::ranges::count(_game.Sounds, "click"); };
+    _game.Sounds.clear();
+    _game.Haptics.clear();
+
+    _game.TapAt(_game.FindButtons("test").at(0));
+    EXPECT_EQ(icon.Scale(), Vec3(1)) << "back up once released";
+    EXPECT_EQ(clicks(), 1);
+    EXPECT_THAT(_game.Haptics, ElementsAre(HapticType::Selection));
+
+    customizer.IsActive = false;
+    _game.TapAt(_game.FindButtons("test").at(0));
+    EXPECT_THAT(pressedScales, ElementsAre(0.95f, 1));
+    EXPECT_EQ(clicks(), 1);
+    EXPECT_THAT(_game.Haptics, ElementsAre(HapticType::Selection));
 }
 
 TEST_F(MainSceneTest, TheCoinCounterEndsOnTheBalanceWhenNoCoinsFly) {
@@ -83,6 +122,26 @@ TEST_F(MainSceneTest, EachToastLivesItsOwnTimeEvenWhileTheGameIsPaused) {
     EXPECT_THAT(_game.Texts(), IsSupersetOf({"first", "second"}));
     _game.Wait(0.6s);
     EXPECT_THAT(_game.Texts(), AllOf(Contains("second"), Not(Contains("first"))));
+}
+
+TEST(Toasts, DuringTheFirstLevelsPreloadTheyGoToTheGameplayScene) {
+    GameSession game;
+    game.RunUntilButton("settingButton");
+    EXPECT_EQ(game.Scene(), "GamePlayScene");
+    ShowToast("Not available");
+    game.Wait(1s);
+    EXPECT_TRUE(game.HasText("Not available"));
+    game.Wait(2s);
+    EXPECT_FALSE(game.HasText("Not available"));
+}
+
+TEST(Toasts, TheLaunchSceneShowsNone) {
+    GameSession game;
+    game.SetNetwork(false);
+    game.RunUntilButton("noInternetConnectionButton");
+    ShowToast("dropped");
+    game.Wait(1s);
+    EXPECT_FALSE(game.HasText("dropped"));
 }
 
 }  // namespace
