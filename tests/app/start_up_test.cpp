@@ -82,6 +82,16 @@ TEST(StartUp, ARetryWhileTheServicesStartIsIgnored) {
     EXPECT_EQ(CountOf(game.LogText(), "ScenePreloader Start() called"), 1);
 }
 
+TEST(StartUp, FromLevelSevenTheMainSceneEvaluatesTheRemoteConfigurationAgain) {
+    std::map<int, int> evaluations;
+    for (const int level : {6, 7}) {
+        GameSession game({.Preferences = {{"CurrentLevel", level}}});
+        game.RunUntilButton("profileButton");
+        evaluations[level] = CountOf(game.LogText(), "waiting level 5 or conversion data");
+    }
+    EXPECT_EQ(evaluations[7], evaluations[6] + 1);
+}
+
 TEST(StartUp, WindowsAreMadeOnceAndSurviveSceneLoads) {
     GameSession game({.Preferences = {{"CurrentLevel", 2}}});
     game.RunUntilButton("profileButton");
