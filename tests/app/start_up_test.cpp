@@ -66,6 +66,23 @@ TEST(StartUp, OfflineThePopupStaysUntilARetryFindsTheNetwork) {
     EXPECT_EQ(CountOf(game.LogText(), "att done"), 0);
 }
 
+TEST(StartUp, TheLoadingLabelCountsItsDotsInTurn) {
+    GameSession game;
+    game.SetNetwork(false);
+    std::vector<std::string> shown;
+    game.RunUntil(
+        [&] {
+            for (const std::string& text : game.Texts()) {
+                if (text.starts_with("Loading") && (shown.empty() || shown.back() != text))
+                    shown.push_back(text);
+            }
+            return shown.size() >= 9;
+        },
+        "two rounds of dots", 3s);
+    EXPECT_THAT(shown, ElementsAre("Loading", "Loading.", "Loading..", "Loading...", "Loading", "Loading.",
+                                   "Loading..", "Loading...", "Loading"));
+}
+
 TEST(StartUp, ARetryWhileTheServicesStartIsIgnored) {
     GameSession game;
     game.SetNetwork(false);
