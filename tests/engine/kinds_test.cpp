@@ -44,6 +44,31 @@ TEST_F(KindsTest, EachTweenReachesItsEndAndPassesThroughTheMiddle) {
     EXPECT_FLOAT_EQ(widget.Alpha, 0.25f);
 }
 
+class Thrower : public Component {
+public:
+    using Component::Component;
+    int Updates = 0;
+
+private:
+    void OnUpdate() override {
+        if (++Updates == 1) throw std::runtime_error("update broke");
+    }
+};
+
+TEST_F(KindsTest, AnExceptionOutOfATweenOrALifecycleStepIsAFaultAndTheFrameGoesOn) {
+    std::vector<std::string> reported;
+    _engine.Faulted.Add([&](const std::string& message) { reported.push_back(message); });
+    Object& object = Root().Add();
+    Tweens::After(object, 0.1s, [] { throw std::runtime_error("tween broke"); });
+    Tweens::Move(object, Vec3(1), 0.5s);
+    auto& thrower = Root().Spawn<Thrower>("thrower");
+    Step(60);
+    EXPECT_EQ(_engine.FaultCount(), 2);
+    EXPECT_THAT(reported, UnorderedElementsAre(HasSubstr("update broke"), HasSubstr("tween broke")));
+    EXPECT_EQ(object.Position(), Vec3(1)) << "the other tweens went on";
+    EXPECT_EQ(thrower.Updates, 60) << "and so did the updates";
+}
+
 TEST_F(KindsTest, EasesStartAtZeroAndEndAtOne) {
     for (int ease = 0; ease <= static_cast<int>(Ease::OutElastic); ++ease) {
         EXPECT_NEAR(Eased(Ease(ease), 0), 0, 1e-9) << ease;
