@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 #include "engine/core/text.h"
@@ -53,10 +54,17 @@ std::string DriversOfThisSession() {
     return Join(drivers, ",");
 }
 
-SdlSubsystem StartVideo(GlWindow::Kind kind) {
-    // Without a session bus, D-Bus would fork a launcher for one, which can hang a process that has threads.
-    // The game needs none: SDL only asks it to keep the screen awake and for input methods.
+/// Where no session bus runs, D-Bus would fork a launcher for one, which can hang a process that has threads.
+/// The game needs none: SDL only asks it to keep the screen awake and for input methods.
+void AvoidLaunchingASessionBus() {
+    if (IsSet("DBUS_SESSION_BUS_ADDRESS")) return;
+    const char* runtimeFolder = std::getenv("XDG_RUNTIME_DIR");
+    if (runtimeFolder && std::filesystem::exists(std::filesystem::path(runtimeFolder) / "bus")) return;
     setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/session-bus", 0);
+}
+
+SdlSubsystem StartVideo(GlWindow::Kind kind) {
+    AvoidLaunchingASessionBus();
     const bool isOffscreen = kind == GlWindow::Kind::Offscreen;
     if (isOffscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
