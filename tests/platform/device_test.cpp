@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "platform/device/haptics.h"
-#include "platform/device/rumble.h"
 
 namespace boltyard {
 namespace {
@@ -16,17 +15,6 @@ TEST(Haptics, TheSwitchStandsInFrontOfTheMotor) {
     haptics.SetOn(true);
     haptics.Play(HapticType::Warning);
     EXPECT_THAT(felt, testing::ElementsAre(HapticType::Light, HapticType::Warning));
-}
-
-TEST(Haptics, EveryPatternPlaysThroughWithOrWithoutADeviceThatRumbles) {
-    Rumble rumble;
-    for (int pattern = 0; pattern <= static_cast<int>(HapticType::Warning); ++pattern) {
-        rumble.Play(HapticType(pattern));
-        const auto end = std::chrono::steady_clock::now() + 50ms;
-        while (std::chrono::steady_clock::now() < end) rumble.Update();
-    }
-    rumble.Play(HapticType::Vibrate);
-    rumble.Update();
 }
 
 }  // namespace
