@@ -143,9 +143,10 @@ private:
         int screwsInLot = 0;
         for (const Spot& spot : _jam) screwsInLot += _catalog.Vehicles.Of(spot.Type).capacity;
         if (_jam.size() > kMaxSpots || screwsInLot > kMaxScrews) {
-            Report(FaultKind::TooFull,
-                   "{} vehicles with {} screws stand in the lot; the limits are {} and {}", _jam.size(),
-                   screwsInLot, kMaxSpots, kMaxScrews);
+            // The model of play holds the spots as the bits of one word, so it cannot count these.
+            return Report(FaultKind::TooFull,
+                          "{} vehicles with {} screws stand in the lot; the limits are {} and {}",
+                          _jam.size(), screwsInLot, kMaxSpots, kMaxScrews);
         }
         ColorCounts screws;
         for (const Puzzle::Source& source : _puzzle.Sources) {
