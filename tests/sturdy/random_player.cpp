@@ -32,6 +32,10 @@ std::string Fingerprint(const Json& state) {
     return text;
 }
 
+bool IsInWindow(Vec2 pixel) {
+    return pixel.x >= 0 && pixel.y >= 0 && pixel.x < kWindow.x && pixel.y < kWindow.y;
+}
+
 std::string At(Vec2 pixel) { return fmt::format("{:.0f} {:.0f}", pixel.x, pixel.y); }
 
 }  // namespace
@@ -106,9 +110,11 @@ std::string RandomPlayer::ChooseVehicle(const Json& puzzle) {
     std::vector<Vec2> standing;
     std::vector<Vec2> clear;
     for (const Json& vehicle : puzzle["vehicles"].AsArray()) {
-        if (vehicle["state"] != "standing") continue;
-        standing.push_back(FromJson<Vec2>(vehicle));
-        if (vehicle["clear"].AsBool()) clear.push_back(FromJson<Vec2>(vehicle));
+        const auto at = FromJson<Vec2>(vehicle);
+        // A spoiled level may put one out of sight.
+        if (vehicle["state"] != "standing" || !IsInWindow(at)) continue;
+        standing.push_back(at);
+        if (vehicle["clear"].AsBool()) clear.push_back(at);
     }
     // Mostly the ones that can go, so that levels are won as well as lost.
     std::vector<Vec2>& choice = !clear.empty() && _random.Int(0, 5) > 0 ? clear : standing;
