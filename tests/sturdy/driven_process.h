@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,14 @@ namespace boltyard {
 /// in the middle of anything.
 class DrivenProcess {
 public:
-    /// The options after the program's name.
-    explicit DrivenProcess(const std::vector<std::string>& options);
+    /// The options after the program's name. Another copy of the program finds the assets beside it.
+    explicit DrivenProcess(const std::vector<std::string>& options,
+                           std::filesystem::path program = DefaultProgram());
+    static std::filesystem::path DefaultProgram();
     DrivenProcess(const DrivenProcess&) = delete;
     ~DrivenProcess();
 
-    /// Sends a command and awaits its answer. Throws when the program has ended.
+    /// Sends a command and awaits its answer. Throws when the program has ended or hangs.
     Json Command(const std::string& line);
     /// Sends a command without awaiting its answer.
     void Send(const std::string& line);
@@ -29,7 +32,9 @@ public:
 private:
     pid_t _id = 0;
     std::FILE* _commands = nullptr;
-    std::FILE* _answers = nullptr;
+    int _answers = -1;
+    /// What the game has answered beyond the last answer read.
+    std::string _unread;
 };
 
 }  // namespace boltyard
