@@ -8,7 +8,6 @@
 namespace boltyard {
 namespace {
 
-constexpr Vec2 kWindow{kDefaultWindowSize};
 constexpr int kStuckFrames = static_cast<int>(RandomPlayer::kStuckSpan / kFrameStep);
 
 std::string Describe(const Json& list, std::initializer_list<const char*> members) {
@@ -30,10 +29,6 @@ std::string Fingerprint(const Json& state) {
                 Describe(puzzle["vehicles"], {"id", "state", "passengers"});
     }
     return text;
-}
-
-bool IsInWindow(Vec2 pixel) {
-    return pixel.x >= 0 && pixel.y >= 0 && pixel.x < kWindow.x && pixel.y < kWindow.y;
 }
 
 std::string At(Vec2 pixel) { return fmt::format("{:.0f} {:.0f}", pixel.x, pixel.y); }
@@ -92,15 +87,19 @@ std::string RandomPlayer::ChooseAction(const Json& state) {
     int roll = _random.Int(0, 1000);
     if (isPlaying && roll < 640) roll = 450 + roll % 200;
 
-    const auto somewhere = [&] { return Vec2(_random.Float(0, kWindow.x), _random.Float(0, kWindow.y)); };
+    const auto somewhere = [&] {
+        return Vec2(_random.Float(0, _game.Window.x), _random.Float(0, _game.Window.y));
+    };
     if (roll < 450 && !buttons.AsArray().empty())
         return "tap " + At(FromJson<Vec2>(_random.Pick(buttons.AsArray())));
     if (roll < 650 && !puzzle.IsNull()) return ChooseVehicle(puzzle);
     if (roll < 730) return "tap " + At(somewhere());
     if (roll < 780) return "drag " + At(somewhere()) + " " + At(somewhere());
     if (roll < 800) return "key Escape";
-    // Back by up to two days, or on by up to ten: the player's own clock, or a trip across time zones.
-    if (roll < 830) return fmt::format("clock {:.0f}", _random.Float(-2 * 86400, 10 * 86400));
+    // Back by up to two days, or on by up to ten: the player's own clock, or a trip across time zones. Now
+    // and then a year either way, as a phone whose clock was wrong.
+    if (roll < 826) return fmt::format("clock {:.0f}", _random.Float(-2 * 86400, 10 * 86400));
+    if (roll < 830) return fmt::format("clock {:.0f}", _random.Float(-400 * 86400, 400 * 86400));
     if (roll < 860) return _random.Int(0, 3) > 0 ? "network on" : "network off";
     if (roll < 865 && _game.Restart) return "restart";
     return fmt::format("step {}", _random.Int(1, 240));
@@ -121,6 +120,10 @@ std::string RandomPlayer::ChooseVehicle(const Json& puzzle) {
     return choice.empty() ? "step 1" : "tap " + At(_random.Pick(choice));
 }
 
+bool RandomPlayer::IsInWindow(Vec2 pixel) const {
+    return pixel.x >= 0 && pixel.y >= 0 && pixel.x < _game.Window.x && pixel.y < _game.Window.y;
+}
+
 void RandomPlayer::Run(const std::string& line) {
     const Json answer = _game.Command(line);
     if (answer["ok"] != true)
@@ -130,7 +133,8 @@ void RandomPlayer::Run(const std::string& line) {
 
 void RandomPlayer::Restart() {
     _framesOfEarlierGames += FrameCount();
-    _game.Restart(Seconds(_random.Float(0, 3 * 86400)));
+    // Mostly later, but a clock set back also happens.
+    _game.Restart(Seconds(_random.Float(-86400, 3 * 86400)));
     _askedFrames = 0;
     _faults = 0;
     ++_restarts;

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "app/game_options.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/data/json.h"
@@ -30,6 +31,8 @@ public:
         std::function<void(Seconds away)> Restart;
         /// Frames run since the game started. Without it, the player counts the frames that it asks for.
         std::function<std::int64_t()> FrameCount;
+        /// Its size in pixels.
+        Vec2 Window{kDefaultWindowSize};
     };
 
     RandomPlayer(Game game, std::uint64_t seed);
@@ -50,6 +53,7 @@ public:
 private:
     std::string ChooseAction(const Json& state);
     std::string ChooseVehicle(const Json& puzzle);
+    bool IsInWindow(Vec2 pixel) const;
     void Run(const std::string& line);
     void Restart();
     std::int64_t FrameCount() const;

@@ -1,6 +1,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <set>
@@ -16,6 +17,7 @@ namespace {
 
 /// Each game of a run starts afresh, so that one failure leaves the rest of the run to say what it finds.
 constexpr std::int64_t kFramesPerGame = 50'000;
+constexpr std::array<glm::ivec2, 4> kWindowSizes{{{540, 960}, {800, 480}, {360, 780}, {1080, 1920}}};
 
 /// The long run sets these; `./test` plays a few seconds.
 std::int64_t FromEnvironment(const char* name, std::int64_t fallback) {
@@ -53,11 +55,15 @@ void PlayRun(bool isAdvanced) {
     int wins = 0;
     std::set<std::string> seen;
     for (std::uint64_t seed = firstSeed; played < frames; ++seed) {
-        GameSession game(isAdvanced ? AdvancedSave(seed)
-                                    : SessionOptions{.Seed = seed, .ShowsPromotions = true});
+        SessionOptions options =
+            isAdvanced ? AdvancedSave(seed) : SessionOptions{.Seed = seed, .ShowsPromotions = true};
+        // Phones and windows of every shape.
+        options.WindowSize = kWindowSizes[seed % kWindowSizes.size()];
+        GameSession game(options);
         RandomPlayer player({.Command = [&](const std::string& line) { return game.Command(line); },
                              .Restart = [&](Seconds away) { game.Restart(away); },
-                             .FrameCount = [] { return Time::FrameCount(); }},
+                             .FrameCount = [] { return Time::FrameCount(); },
+                             .Window = options.WindowSize},
                             seed);
         failures += !player.Play(std::min(kFramesPerGame, frames - played));
         played += player.Frames();

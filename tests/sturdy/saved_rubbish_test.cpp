@@ -115,6 +115,15 @@ Save RunOn(const LivedInSave& save) {
     return saved;
 }
 
+/// Whether a key is made anew with another.
+bool DependsOn(const std::string& key, const std::string& other) {
+    // An attempt's id goes with its number; the levels passed in a league week are emptied when a league
+    // starts, as it does in place of one whose record is lost.
+    return (!other.empty() && key.starts_with(other + "_")) ||
+           (key == Constants::USER_WEEKLY_PASSED_LEVEL_DATA &&
+            other == Constants::GetEventName(EventType::WeeklyLeague));
+}
+
 class SavedRubbish : public Test {
 protected:
     static void SetUpTestSuite() {
@@ -127,6 +136,7 @@ protected:
         }
     }
     static void TearDownTestSuite() {
+        std::cout << _starts << " spoiled saves started\n";
         delete _save;
         delete _keptKeys;
     }
@@ -134,9 +144,9 @@ protected:
     /// Runs on the save with one thing spoiled, and checks that everything else is still there.
     void ExpectTheRestKept(const LivedInSave& spoiled, const std::string& spoiledKey) {
         const Save after = RunOn(spoiled);
+        ++_starts;
         for (const std::string& key : *_keptKeys) {
-            // An attempt's id is made anew with its number.
-            if (key == spoiledKey || (!spoiledKey.empty() && key.starts_with(spoiledKey + "_"))) continue;
+            if (key == spoiledKey || DependsOn(key, spoiledKey)) continue;
             ASSERT_TRUE(after.contains(key)) << key << " is gone";
             EXPECT_EQ(Describe(after.at(key)), Describe(_save->Preferences.at(key))) << key;
         }
@@ -144,6 +154,7 @@ protected:
 
     static inline LivedInSave* _save = nullptr;
     static inline std::set<std::string>* _keptKeys = nullptr;
+    static inline int _starts = 0;
 };
 
 /// `./test` tries a few kinds of rubbish under each key; the long run tries them all.
