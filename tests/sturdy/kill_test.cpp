@@ -53,8 +53,7 @@ TEST(Kills, TheGameAlwaysStartsAgainWithAllThatWasSaved) {
     TempFolder folder;
     DateTime now = ParseDateTime("2027-01-04T09:00:00Z").value();
     Belongings saved;
-    int survived = 0;
-    for (int kill = 0; kill < kills; ++kill) {
+    for (int kill = 0;; ++kill) {
         const std::uint64_t seed = firstSeed + kill;
         SCOPED_TRACE(fmt::format("seed {}, after {} kills", seed, kill));
         const std::vector<std::string> options{"--data-dir",         folder.Path(), "--seed",
@@ -71,6 +70,7 @@ TEST(Kills, TheGameAlwaysStartsAgainWithAllThatWasSaved) {
         // A first start writes what is missing.
         std::erase_if(kept, [&](const auto& belonging) { return !saved.contains(belonging.first); });
         ASSERT_EQ(Describe(kept), Describe(saved));
+        if (kill == kills) break;
 
         DrivenProcess game(options);
         RandomPlayer player({.Command = [&](const std::string& line) { return game.Command(line); }}, seed);
@@ -80,7 +80,6 @@ TEST(Kills, TheGameAlwaysStartsAgainWithAllThatWasSaved) {
         if (player.Random().Int(0, 4) > 0) game.Send(fmt::format("step {}", player.Random().Int(1, 600)));
         std::this_thread::sleep_for(std::chrono::microseconds(player.Random().Int(0, 30'000)));
         game.Kill();
-        ++survived;
 
         saved = SavedBelongings(folder.Path());
         // A level that the game has shown as reached was saved before.
@@ -89,7 +88,7 @@ TEST(Kills, TheGameAlwaysStartsAgainWithAllThatWasSaved) {
         }
         now += std::chrono::hours(player.Random().Int(0, 30));
     }
-    std::cout << fmt::format("{} kills survived; saved at the end: {}\n", survived, Describe(saved));
+    std::cout << fmt::format("{} kills survived; saved at the end: {}\n", kills, Describe(saved));
 }
 
 }  // namespace
