@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "app/game_options.h"
 #include "engine/data/record.h"
 
@@ -95,7 +97,8 @@ std::string RandomPlayer::ChooseAction(const Json& state) {
     if (roll < 650 && !puzzle.IsNull()) return ChooseVehicle(puzzle);
     if (roll < 730) return "tap " + At(somewhere());
     if (roll < 780) return "drag " + At(somewhere()) + " " + At(somewhere());
-    if (roll < 800) return "key Escape";
+    if (roll < 790) return "key Escape";
+    if (roll < 800) return ChooseTyping();
     // Back by up to two days, or on by up to ten: the player's own clock, or a trip across time zones. Now
     // and then a year either way, as a phone whose clock was wrong.
     if (roll < 826) return fmt::format("clock {:.0f}", _random.Float(-2 * 86400, 10 * 86400));
@@ -103,6 +106,18 @@ std::string RandomPlayer::ChooseAction(const Json& state) {
     if (roll < 860) return _random.Int(0, 3) > 0 ? "network on" : "network off";
     if (roll < 865 && _game.Restart) return "restart";
     return fmt::format("step {}", _random.Int(1, 240));
+}
+
+std::string RandomPlayer::ChooseTyping() {
+    // Names as people write them, and as a cat on the keyboard does.
+    static constexpr std::array<std::string_view, 8> kTexts{
+        "Zoë", "李小龍", "مرحبا", "🚗🚌🔩", "Robert'); DROP TABLE prefs;--", "%s%n{}{0}", "   ", "\\u0000"};
+    static constexpr std::array<std::string_view, 5> kKeys{"Backspace", "Return", "Delete", "Left", "Tab"};
+    switch (_random.Int(0, 4)) {
+        case 0: return "key " + std::string(_random.Pick(kKeys));
+        case 1: return "type " + std::string(static_cast<std::size_t>(_random.Int(1, 400)), 'W');
+        default: return "type " + std::string(_random.Pick(kTexts));
+    }
 }
 
 std::string RandomPlayer::ChooseVehicle(const Json& puzzle) {

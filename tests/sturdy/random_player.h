@@ -53,6 +53,7 @@ public:
 private:
     std::string ChooseAction(const Json& state);
     std::string ChooseVehicle(const Json& puzzle);
+    std::string ChooseTyping();
     bool IsInWindow(Vec2 pixel) const;
     void Run(const std::string& line);
     void Restart();
