@@ -4,8 +4,10 @@
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/text_field.h"
+#include "puzzle/vehicles/vehicle.h"
 #include "support/game_session.h"
 #include "support/loopback_server.h"
+#include "support/puzzle_player.h"
 
 namespace boltyard {
 namespace {
@@ -89,6 +91,17 @@ TEST(Driver, FramesDoNotOutrunARealServer) {
     GameSession game;
     ThisMachine().Http.Get(server.Url("/"), 5s, [&](HttpResponse response) { body = response.Body; });
     game.RunUntil([&] { return body == "hello"; }, "the answer", 5s);
+}
+
+TEST(Driver, ReportsAVehicleBeyondWhatAnIntHoldsAtABound) {
+    GameSession game({.Preferences = {{"CurrentLevel", 12}}});
+    PuzzlePlayer(game).EnterLevel();
+    for (const float x : {1e10f, -1e12f, std::numeric_limits<float>::infinity()}) {
+        PuzzlePlayer::VehicleWithId(1).Owner().SetPosition(Vec3(x, 0, -10));
+        const Json state = game.State();
+        const Json& vehicle = state["puzzle"]["vehicles"].AsArray().front();
+        EXPECT_EQ(std::abs(vehicle["x"].AsInt()), 1'000'000) << x;
+    }
 }
 
 TEST(Game, OpensOnlyHttpsAddresses) {

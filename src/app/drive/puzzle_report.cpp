@@ -1,5 +1,8 @@
 #include "app/drive/puzzle_report.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "puzzle/game_manager.h"
 #include "puzzle/parking/parking_manager.h"
 #include "puzzle/shapes/passanger_que_manager.h"
@@ -21,8 +24,19 @@ const char* StateName(VehicleState state) {
     return "leaving";
 }
 
+/// Pixels far out of any window.
+constexpr float kFarOff = 1e6f;
+
+/// A vehicle of a broken level can stand anywhere, even beyond what an int holds; it is reported at a bound.
+glm::ivec2 ReportedPixel(Vec2 pixel) {
+    const auto bounded = [](float value) {
+        return std::isfinite(value) ? std::clamp(value, -kFarOff, kFarOff) : kFarOff;
+    };
+    return glm::round(Vec2(bounded(pixel.x), bounded(pixel.y)));
+}
+
 Json Describe(const Vehicle& vehicle) {
-    const glm::ivec2 point = glm::round(PixelOf(vehicle));
+    const glm::ivec2 point = ReportedPixel(PixelOf(vehicle));
     return Json::Object{{"id", vehicle.vehicleId},
                         {"type", EnumName(vehicle.vehicleType)},
                         {"color", EnumName(vehicle.color)},
