@@ -56,37 +56,44 @@ TEST(Kills, TheGameAlwaysStartsAgainWithAllThatWasSaved) {
     for (int kill = 0;; ++kill) {
         const std::uint64_t seed = firstSeed + kill;
         SCOPED_TRACE(fmt::format("seed {}, after {} kills", seed, kill));
-        const std::vector<std::string> options{"--data-dir",         folder.Path(), "--seed",
-                                               std::to_string(seed), "--now",       FormatDateTime(now)};
-        {
-            // Start-up must keep what the last game saved, before anything the player does changes it.
+        try {
+            const std::vector<std::string> options{"--data-dir",         folder.Path(), "--seed",
+                                                   std::to_string(seed), "--now",       FormatDateTime(now)};
+            {
+                // Start-up must keep what the last game saved, before anything the player does changes it.
+                DrivenProcess game(options);
+                const Json state = game.Command("step 90") == Json::Parse(R"({"ok": true})")
+                                       ? game.Command("state")
+                                       : Json();
+                ASSERT_EQ(state["ok"], true) << state.Dump();
+                ASSERT_EQ(state["faults"], 0) << state.Dump();
+            }
+            Belongings kept = SavedBelongings(folder.Path());
+            // A first start writes what is missing.
+            std::erase_if(kept, [&](const auto& belonging) { return !saved.contains(belonging.first); });
+            ASSERT_EQ(Describe(kept), Describe(saved));
+            if (kill == kills) break;
+
             DrivenProcess game(options);
-            const Json state =
-                game.Command("step 90") == Json::Parse(R"({"ok": true})") ? game.Command("state") : Json();
-            ASSERT_EQ(state["ok"], true) << state.Dump();
-            ASSERT_EQ(state["faults"], 0) << state.Dump();
-        }
-        Belongings kept = SavedBelongings(folder.Path());
-        // A first start writes what is missing.
-        std::erase_if(kept, [&](const auto& belonging) { return !saved.contains(belonging.first); });
-        ASSERT_EQ(Describe(kept), Describe(saved));
-        if (kill == kills) break;
+            RandomPlayer player({.Command = [&](const std::string& line) { return game.Command(line); }},
+                                seed);
+            Json state = game.Command("state");
+            for (int action = player.Random().Int(0, 200); action > 0; --action) state = player.Act();
+            // Mostly in the middle of a stretch of frames, where it hurts most.
+            if (player.Random().Int(0, 4) > 0) game.Send(fmt::format("step {}", player.Random().Int(1, 600)));
+            std::this_thread::sleep_for(std::chrono::microseconds(player.Random().Int(0, 30'000)));
+            game.Kill();
 
-        DrivenProcess game(options);
-        RandomPlayer player({.Command = [&](const std::string& line) { return game.Command(line); }}, seed);
-        Json state = game.Command("state");
-        for (int action = player.Random().Int(0, 200); action > 0; --action) state = player.Act();
-        // Mostly in the middle of a stretch of frames, where it hurts most.
-        if (player.Random().Int(0, 4) > 0) game.Send(fmt::format("step {}", player.Random().Int(1, 600)));
-        std::this_thread::sleep_for(std::chrono::microseconds(player.Random().Int(0, 30'000)));
-        game.Kill();
-
-        saved = SavedBelongings(folder.Path());
-        // A level that the game has shown as reached was saved before.
-        if (state["level"].IsInteger()) {
-            ASSERT_GE(std::get<std::int64_t>(saved.at(Constants::CURRENT_LEVEL)), state["level"].AsInt());
+            saved = SavedBelongings(folder.Path());
+            // A level that the game has shown as reached was saved before.
+            if (state["level"].IsInteger()) {
+                ASSERT_GE(std::get<std::int64_t>(saved.at(Constants::CURRENT_LEVEL)), state["level"].AsInt());
+            }
+            now += std::chrono::hours(player.Random().Int(0, 30));
+        } catch (const std::exception& error) {
+            // Here, under the trace, which an escaping exception would lose.
+            FAIL() << error.what();
         }
-        now += std::chrono::hours(player.Random().Int(0, 30));
     }
     std::cout << fmt::format("{} kills survived; saved at the end: {}\n", kills, Describe(saved));
 }

@@ -48,6 +48,30 @@ private:
     TempFolder _folder;
 };
 
+/// Enters the level and plays it at random for a while; a crash or hang of the game throws.
+void PlaySpoiledLevel(const fs::path& program, int level, int mutation) {
+    TempFolder data;
+    {
+        FakeLog log;
+        SqlitePreferences(data / "prefs.db", log).Set("CurrentLevel", level);
+    }
+    DrivenProcess game({"--data-dir", data.Path(), "--seed", std::to_string(mutation)}, program);
+    RandomPlayer player({.Command = [&](const std::string& line) { return game.Command(line); }}, mutation);
+    game.Command("step 360");
+    const Json state = game.Command("state");
+    for (const Json& button : state["buttons"].AsArray()) {
+        if (button["name"] == "playButton")
+            game.Command(fmt::format("tap {} {}", button["x"].Dump(), button["y"].Dump()));
+    }
+    game.Command("step 180");
+    EXPECT_TRUE(player.Play(3000));
+    game.Kill();
+    FakeLog log;
+    const auto saved = SqlitePreferences(data / "prefs.db", log).Get("CurrentLevel");
+    ASSERT_TRUE(saved);
+    EXPECT_GE(std::get<std::int64_t>(*saved), level);
+}
+
 TEST(LevelRubbish, ASpoiledLevelFileLeavesTheGameRunningAndThePlayerTheirLevel) {
     const SpoilableGame copy;
     JsonMutator mutator(31);
@@ -59,27 +83,11 @@ TEST(LevelRubbish, ASpoiledLevelFileLeavesTheGameRunningAndThePlayerTheirLevel) 
                                  text.substr(0, 3000)));
         copy.Spoil(level, text);
 
-        TempFolder data;
-        {
-            FakeLog log;
-            SqlitePreferences(data / "prefs.db", log).Set("CurrentLevel", level);
+        try {
+            PlaySpoiledLevel(copy.Program(), level, mutation);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();  // under the trace, which an escaping exception would lose
         }
-        DrivenProcess game({"--data-dir", data.Path(), "--seed", std::to_string(mutation)}, copy.Program());
-        RandomPlayer player({.Command = [&](const std::string& line) { return game.Command(line); }},
-                            mutation);
-        game.Command("step 360");
-        const Json state = game.Command("state");
-        for (const Json& button : state["buttons"].AsArray()) {
-            if (button["name"] == "playButton")
-                game.Command(fmt::format("tap {} {}", button["x"].Dump(), button["y"].Dump()));
-        }
-        game.Command("step 180");
-        EXPECT_TRUE(player.Play(3000));
-        game.Kill();
-        FakeLog log;
-        const auto saved = SqlitePreferences(data / "prefs.db", log).Get("CurrentLevel");
-        ASSERT_TRUE(saved);
-        EXPECT_GE(std::get<std::int64_t>(*saved), level);
         copy.Mend(level);
     }
 }
