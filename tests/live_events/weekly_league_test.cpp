@@ -167,6 +167,20 @@ TEST_F(LeagueTest, AWinClimbsPastRowsAndASeparatorOnTheSuccessScreen) {
     EXPECT_THAT(_game->Texts(), testing::Contains(DescribeStanding(League(), after)));
 }
 
+TEST_F(LeagueTest, OnABadgeLevelTheContinueTakesTapsOnceItLeadsToTheBoard) {
+    Begin({{kKey, Running(1, 0)}, {"CurrentLevel", 28}});  // SuperHard
+    EnterLevel();
+    GameManager::Instance()->WinGame();
+    _game->RunUntilWindow("LevelSuccessScreen");
+    _game->Wait(0.5s);
+    EXPECT_TRUE(_game->HasText("x4"));
+    EXPECT_FALSE(_game->HasButton("continueButton", "LevelSuccessScreen")) << "no target before it counts";
+    _game->Wait(0.3s);
+    _game->Tap("continueButton", "LevelSuccessScreen");
+    _game->Wait(0.6s);
+    EXPECT_TRUE(_game->HasButton("closeButton")) << "the board should be open";
+}
+
 TEST_F(LeagueTest, ThePanelClosedEarlyLeadsHomeWithoutAnAd) {
     Begin({{kKey, Running(2, 0)}, {"NoAdsAmount", 0}});
     WinAndContinue();

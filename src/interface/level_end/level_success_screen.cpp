@@ -25,6 +25,7 @@ void LevelSuccessScreenController::ShowWith(const WinTerms& terms) {
 
 void LevelSuccessScreenController::OnEnabled() {
     const int wonLevel = CurrentLevel();
+    _view.ContinueButton.IsInteractable = true;
     CommitWin(std::exchange(_nextWin, {}));
 
     _levelSuccessLevelRaceAreaController.ShowStandings();
@@ -50,7 +51,10 @@ StepRoutine LevelSuccessScreenController::PlayMultiplierBadgeAnimation(int multi
     constexpr Seconds kUsableTime = 0.7s, kStrikeTime = 1s;
     _view.FadeInContinueButton(1.5s);
     _trophyArea.PlayMultiplierBadge(multiplier, kStrikeTime);
+    // Until it has its action the button is no target: a tap on it would be lost.
+    _view.ContinueButton.IsInteractable = false;
     co_await Delay(kUsableTime);
+    _view.ContinueButton.IsInteractable = true;
     OnTap(_view.ContinueButton, &LevelSuccessScreenController::OpenWeeklyLeaguePanel);
     co_await Delay(kStrikeTime - kUsableTime);
     _trophyArea.TrophyEarnAmountText.SetNumber(multiplier * kTrophiesPerLevel);
