@@ -13,6 +13,9 @@ constexpr char kMinimal[] = R"({"endScreens": "minimal"})";
 TEST(LevelRoad, ANewPlayerWinsLevelOneAndQuitsLevelTwo) {
     LevelRoad road(1);
     road.player.Win();
+    road.game.Wait(0.5s);
+    EXPECT_THAT(road.game.Sounds, testing::IsSupersetOf({"level_won", "swoosh_short", "reward"}))
+        << "a win should sound like one";
     road.game.TapWhenReady("continueButton");
     road.game.Wait(0.5s);
     EXPECT_EQ(road.game.Scene(), "MainScene");
