@@ -48,6 +48,8 @@ TEST(Shop, ACoinPackIsSavedAtOnceAndFliesToTheCounter) {
     Collect(game);
     game.Step(2);
     EXPECT_THAT(game.Texts(), Contains("10007"));
+    EXPECT_THAT(game.Windows(), IsEmpty());
+    EXPECT_TRUE(game.HasButton("playButton"));
 
     game.Tap("coinButton");
     EXPECT_TRUE(game.HasText("Remaining levels")) << "it opens at the top again";
@@ -153,10 +155,13 @@ TEST_F(ShopInALevel, AnEmptyBoosterPausesTheGameAndEveryWayOutResumesIt) {
 
 TEST_F(ShopInALevel, AContinueThatIsShortOfCoinsGoesThroughAfterAGrant) {
     _player.Lose();
-    _game.TapWhenReady("buyEgoWithCoinsButton");
-    EXPECT_FALSE(_game.HasText("Remaining levels"));
-    _game.Tap("closeButton", "ShopScreen");
-    EXPECT_THAT(_game.Windows(), ElementsAre("LevelFailScreen"));
+    // The coin counter opens the same shop as the short continue.
+    for (const char* opener : {"topBarCoinButton", "buyEgoWithCoinsButton"}) {
+        _game.TapWhenReady(opener);
+        EXPECT_FALSE(_game.HasText("Remaining levels")) << opener;
+        _game.Tap("closeButton", "ShopScreen");
+        EXPECT_THAT(_game.Windows(), ElementsAre("LevelFailScreen"));
+    }
 
     _game.Tap("buyEgoWithCoinsButton");
     TakeOffer(_game, 0);
