@@ -30,11 +30,17 @@ private:
 
 /// A game that has entered a level from the map; by default an early one that can be lost.
 struct LevelRoad {
+    /// Level 1 is a first start, on an empty store.
     explicit LevelRoad(int level = 8, std::string settings = "{}")
-        : game({.Preferences = {{"CurrentLevel", level}}, .Settings = std::move(settings)}) {
+        : game({.Preferences = FirstStartOr(level), .Settings = std::move(settings)}) {
         game.RunUntilScene("MainScene");
         EventsManager::Instance()->Add<EventSpy>(eventCalls);
         player.EnterLevel();
+    }
+
+    static std::map<std::string, PreferenceValue> FirstStartOr(int level) {
+        if (level == 1) return {};
+        return {{"CurrentLevel", level}};
     }
 
     /// The level_start and level_end events so far, as "start 8 main_menu" or "end 8 success".
