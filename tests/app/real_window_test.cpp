@@ -15,16 +15,6 @@ namespace boltyard {
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
-
-/// Polls `isDone` every tenth of a second, for at most `limit` of real time.
-bool WithinRealTime(std::chrono::milliseconds limit, const std::function<bool()>& isDone) {
-    for (const auto end = Clock::now() + limit; Clock::now() < end; std::this_thread::sleep_for(100ms)) {
-        if (isDone()) return true;
-    }
-    return isDone();
-}
-
 /// Where the first level's winning order taps, in window pixels, as the game without a window sees it.
 std::vector<Vec2> FirstLevelTaps() {
     GameSession game;

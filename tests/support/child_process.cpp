@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <system_error>
+#include <thread>
 
 namespace boltyard {
 
@@ -49,6 +50,15 @@ ChildProcess::Outcome ChildProcess::Await() {
     TEMP_FAILURE_RETRY(waitpid(_id.value(), &status, 0));
     _id.reset();
     return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), Output(), Errors()};
+}
+
+bool WithinRealTime(std::chrono::milliseconds limit, const std::function<bool()>& isDone) {
+    using Clock = std::chrono::steady_clock;
+    for (const auto end = Clock::now() + limit; Clock::now() < end;
+         std::this_thread::sleep_for(std::chrono::milliseconds(100))) {
+        if (isDone()) return true;
+    }
+    return isDone();
 }
 
 }  // namespace boltyard

@@ -2,6 +2,8 @@
 
 #include <sys/types.h>
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,5 +39,8 @@ private:
     TempFolder _streams;
     std::optional<pid_t> _id;
 };
+
+/// Polls `isDone` every tenth of a second, for at most `limit` of real time.
+bool WithinRealTime(std::chrono::milliseconds limit, const std::function<bool()>& isDone);
 
 }  // namespace boltyard
