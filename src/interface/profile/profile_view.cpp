@@ -8,6 +8,9 @@ const Place kSheet = At(0, -290, 880, 740);
 
 Dialog& AddFrame(Widget& root) {
     Dialog& dialog = root.Add<Dialog>(Vec2(960, 1420), "Profile");
+    // Low enough that the toast of a refused character, which rises to 400 above the middle, leaves the name
+    // in sight.
+    dialog.Panel.SetPosition(dialog.Panel.Position() - Vec3(0, 170, 0));
     dialog.Body.Add<Card>(At(0, 440, 880, 330));
     dialog.Body.Add<Label>(At(80, 530, 400, 60), "Your name", Inked(44).Left());
     dialog.Body.Add<Box>(At(80, 420, 420, 120), theme::kInk, 34).Add<Box>(Fill(5), kWhite, 29);
