@@ -38,6 +38,10 @@ ProfileFrameGridController::ProfileFrameGridController(Widget& grid, const Profi
     : SelectionGridController(grid, tab, "profileFrameButton", Profile().AvailableProfileFrames,
                               Profile().SelectedProfileFrame) {}
 
+void ProfileFrameGridController::OnEnabled() {
+    for (SelectionButton* button : Buttons()) button->Behind.Picture = Profile().SelectedProfilePicture;
+}
+
 void ProfileFrameGridController::Save(const Sprite& choice) { Profile().UpdateProfileFrame(choice); }
 
 }  // namespace boltyard

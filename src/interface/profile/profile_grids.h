@@ -11,6 +11,8 @@ protected:
     SelectionGridController(Widget& grid, const ProfileTab& tab, const std::string& buttonName,
                             const std::vector<Sprite>& choices, const Sprite& selected);
 
+    const std::vector<SelectionButton*>& Buttons() const { return _buttons; }
+
 private:
     virtual void Save(const Sprite& choice) = 0;
     void Mark(const Sprite& choice);
@@ -31,6 +33,8 @@ public:
     explicit ProfileFrameGridController(Widget& grid, const ProfileTab& tab);
 
 private:
+    /// Each frame is tried on the picture chosen in the other tab.
+    void OnEnabled() override;
     void Save(const Sprite& choice) override;
 };
 

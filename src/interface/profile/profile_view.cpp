@@ -23,9 +23,11 @@ Dialog& AddFrame(Widget& root) {
 SelectionButton::SelectionButton(float side, std::string name, Sprite choice)
     : PressButton(At(0, 0, side), std::move(name)),
       Choice(std::move(choice)),
+      Behind(Body.Add<Image>(Fill(8), "")),
       _greenFrame(Body.Add<Box>(Fill(-4), theme::kGreen, side * 0.26f)),
       _tick(Body.Add<Image>(At(side * 0.35f, side * -0.35f, 80), "icons/check")) {
     Body.Add<Box>(Fill(side * 0.1f), theme::kSand, side * 0.17f);
+    Behind.SetAsLastSibling();
     Body.Add<Image>(Fill(8), Choice);
     _tick.SetAsLastSibling();
 }

@@ -13,6 +13,8 @@ public:
     void SetMarked(bool isMarked);
 
     const Sprite Choice;
+    /// Drawn under the choice, as the player's picture under a frame; empty unless set.
+    Image& Behind;
 
 private:
     Widget& _greenFrame;
