@@ -176,8 +176,12 @@ TEST_F(LeagueTest, OnABadgeLevelTheContinueTakesTapsOnceItLeadsToTheBoard) {
     EXPECT_TRUE(_game->HasText("x4"));
     EXPECT_FALSE(_game->HasButton("continueButton", "LevelSuccessScreen")) << "no target before it counts";
     _game->Wait(0.3s);
-    _game->Tap("continueButton", "LevelSuccessScreen");
+    const Vec2 continueButton = _game->FindButtons("continueButton", "LevelSuccessScreen").at(0);
+    _game->Sounds.clear();
+    _game->TapAt(continueButton);
+    _game->TapAt(continueButton);
     _game->Wait(0.6s);
+    EXPECT_EQ(std::ranges::count(_game->Sounds, "whoop"), 1);
     EXPECT_TRUE(_game->HasButton("closeButton")) << "the board should be open";
 }
 
