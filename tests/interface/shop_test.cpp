@@ -67,7 +67,12 @@ TEST(Shop, ANoAdsGrantTakesTheBannerAwayUntilItsLevelsArePlayed) {
     EXPECT_THAT(game.Windows(), IsEmpty());
     EXPECT_FALSE(game.HasButton("noAdsHudIcon"));
 
-    PassLevel(game);
+    PuzzlePlayer player(game);
+    player.EnterLevel();
+    EXPECT_FALSE(hasBanner());
+    player.Win();
+    game.TapWhenReady("continueButton");
+    game.RunUntilButton("playButton");
     game.TapWhenReady("shopHudIcon");
     EXPECT_FALSE(game.HasText("Remaining levels"));
     ScrollToEnd(game);
