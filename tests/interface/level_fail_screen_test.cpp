@@ -31,6 +31,21 @@ protected:
             EXPECT_FALSE(game.HasText(text)) << text;
     }
 
+    /// Taps whatever vehicle can go until the lot is full again.
+    void LoseAgainByTaps() {
+        for (int tap = 0; tap < 60 && !GameManager::Instance()->IsGameEnded(); ++tap) {
+            const Json state = game.State();
+            for (const Json& vehicle : state["puzzle"]["vehicles"].AsArray()) {
+                if (vehicle["state"] != Json("standing") || !vehicle["clear"].AsBool()) continue;
+                game.TapAt({vehicle["x"].AsDouble(), vehicle["y"].AsDouble()});
+                break;
+            }
+            player.WaitUntilAtRest();
+        }
+        ASSERT_TRUE(game.State()["puzzle"]["ended"].AsBool());
+        game.RunUntilWindow("LevelFailScreen");
+    }
+
     const int price = GameData().EgoScreenSo.EgoScreenData.EgoPrice;
     const int slotsAtStart = OpenSlots();
 };
@@ -47,7 +62,8 @@ TEST_F(LevelFailScreenTest, LoseContinueWithCoinsLoseAgainRetryAndWin) {
     EXPECT_EQ(Coins(), price);
     EXPECT_EQ(OpenSlots(), slotsAtStart + 1);
 
-    Forfeit();
+    LoseAgainByTaps();
+    game.Wait(0.4s);
     game.Tap("closeButton");
     ExpectFailedStage();
     const Json secondLoss = Sent("level_end").back();
