@@ -71,7 +71,9 @@ TEST_F(LevelFailScreenTest, LoseContinueWithCoinsLoseAgainRetryAndWin) {
     EXPECT_GT(secondLoss["level_time_sec"].AsDouble(), 0);
     EXPECT_GT(secondLoss["gameplay_time_sec"].AsDouble(), 0);
 
-    game.Tap("retryButton");
+    const Vec2 retry = game.FindButtons("retryButton").front();
+    game.TapAt(retry);
+    game.TapAt(retry);
     ExpectFreeToPlay();
     EXPECT_EQ(OpenSlots(), slotsAtStart);
     EXPECT_EQ(GameData().UserLevelData.GetCurrentLevelAttemptNo(), 2);

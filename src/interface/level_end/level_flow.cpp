@@ -1,6 +1,7 @@
 #include "interface/level_end/level_flow.h"
 
 #include "engine/data/assets.h"
+#include "engine/motion/tweens.h"
 #include "foundation/objects/time_helper.h"
 #include "foundation/records/player/end_game_data.h"
 #include "foundation/records/player/user_level_data.h"
@@ -76,6 +77,13 @@ void LoadLevelInPlace() {
     ResetUseCounters();
     ParkingManager::Instance()->ClickCount = 0;
     loader->LoadNextLevel();
+    // A second tap on the button that reloaded the level would otherwise send a vehicle of the new one.
+    if (GameManager* game = GameManager::Instance()) {
+        game->SetTapBlock(TapBlock::Loading, true);
+        Tweens::After(game->Owner(), 0.5s, [game] {
+            game->SetTapBlock(TapBlock::Loading, false);
+        }).Unscaled();
+    }
 }
 
 void LoadMainScene() { Scenes::Load(SceneIndex::Main); }
