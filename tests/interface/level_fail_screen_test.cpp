@@ -56,9 +56,12 @@ TEST_F(LevelFailScreenTest, LoseContinueWithCoinsLoseAgainRetryAndWin) {
     game.Wait(0.4s);
     ExpectOffers();
     const Vec2 offer = game.FindButtons("buyEgoWithCoinsButton").front();
+    const int vehicleTaps = GameManager::Instance()->totalVehicleClickCount;
     game.TapAt(offer);
     game.TapAt(offer);
     ExpectFreeToPlay();
+    EXPECT_EQ(GameManager::Instance()->totalVehicleClickCount, vehicleTaps)
+        << "the second tap sent a vehicle";
     EXPECT_EQ(Coins(), price);
     EXPECT_EQ(OpenSlots(), slotsAtStart + 1);
 
