@@ -63,10 +63,7 @@ protected:
         _game->RunUntilWindow(kBoard);
     }
 
-    void EnterLevel() {
-        _game->TapWhenReady("playButton");
-        PuzzlePlayer(*_game).WaitForLevel();
-    }
+    void EnterLevel() { PuzzlePlayer(*_game).EnterLevel(); }
     /// Stops on the success screen once its continue takes taps, after the difficulty's badge has struck.
     void WinLevel() {
         EnterLevel();

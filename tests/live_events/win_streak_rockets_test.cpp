@@ -58,10 +58,7 @@ protected:
         _game->RunUntilScene("MainScene");
     }
 
-    void EnterLevel() {
-        _game->TapWhenReady("playButton");
-        PuzzlePlayer(*_game).WaitForLevel();
-    }
+    void EnterLevel() { PuzzlePlayer(*_game).EnterLevel(); }
     void WinLevel() {
         EnterLevel();
         GameManager::Instance()->WinGame();
