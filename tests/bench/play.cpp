@@ -51,6 +51,8 @@ double MiBInUse() { return static_cast<double>(mallinfo2().uordblks) / (1 << 20)
 
 std::vector<std::string> ShownWindows() {
     std::vector<std::string> names;
+    // None before the first scene has loaded.
+    if (!WindowManager::Instance()) return names;
     for (Window* window : WindowManager::Instance()->ShownWindows()) names.push_back(window->TypeName());
     return names;
 }
@@ -62,6 +64,15 @@ public:
 
     void Step() {
         Watch([&] { _game.Step(); });
+    }
+    /// Steps until `isDone`. Every frame is drawn, as in a window, so that the renderer's own first frame and
+    /// a level's first frames with models count for no window that shows later.
+    void StepUntil(const std::function<bool()>& isDone, std::string_view what) {
+        constexpr int kFrameLimit = 60 * 60;
+        for (int frame = 0; !isDone(); ++frame) {
+            if (frame == kFrameLimit) throw std::runtime_error(fmt::format("waited in vain for {}", what));
+            Step();
+        }
     }
     void Tap(Vec2 pixel) {
         Watch([&] { _game.TapAt(pixel); });
@@ -154,7 +165,7 @@ Figures MeasureFirstOpenings() {
     GameSession game(
         {.Preferences = {{"CurrentLevel", 40}, {"Resource_Coin", 2500}}, .ShowsPromotions = true});
     OpeningWatch watch(game);
-    game.RunUntil([] { return Scenes::ActiveIndex() == 1; }, "the main scene");
+    watch.StepUntil([] { return Scenes::ActiveIndex() == 1; }, "the main scene");
     for (int frame = 0; frame < 120; ++frame) watch.Step();
 
     // What the map forces open, then each of its icons and buttons, each closed again.
@@ -178,7 +189,7 @@ Figures MeasureFirstOpenings() {
     // A level's own windows: its settings, then the level won and the next one lost.
     PuzzlePlayer player(game);
     watch.Tap(game.FindButtons("playButton").at(0));
-    player.WaitForLevel();
+    watch.StepUntil(PuzzlePlayer::IsLevelReady, "the level");
     for (const char* name : {"settingButton", "closeButton"}) {
         watch.Tap(game.FindButtons(name).at(0));
         for (int frame = 0; frame < 30; ++frame) watch.Step();

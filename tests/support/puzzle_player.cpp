@@ -42,13 +42,11 @@ void PuzzlePlayer::EnterLevel() {
     WaitForLevel();
 }
 
-void PuzzlePlayer::WaitForLevel() {
-    _game.RunUntil(
-        [] {
-            const GameManager* game = GameManager::Instance();
-            return game && !game->IsBlockingTaps() && !Scenes::IsLoadPending();
-        },
-        "the level");
+void PuzzlePlayer::WaitForLevel() { _game.RunUntil(IsLevelReady, "the level"); }
+
+bool PuzzlePlayer::IsLevelReady() {
+    const GameManager* game = GameManager::Instance();
+    return game && !game->IsBlockingTaps() && !Scenes::IsLoadPending();
 }
 
 void PuzzlePlayer::LoadInPlace(int level) {

@@ -24,6 +24,8 @@ public:
     /// Makes this the current level and builds it in place of the one being played, with no window in the
     /// way.
     void LoadInPlace(int level);
+    /// Whether a level is in play and takes taps.
+    static bool IsLevelReady();
 
     /// Until nothing more will happen without a tap, apart from closed vehicles opening, or the level has
     /// ended.
