@@ -13,6 +13,10 @@ constexpr int kLargestSide = 4096;
 constexpr int kShelfStep = 8;
 /// Filling up this often without a frame's rest means that what is on screen does not fit.
 constexpr int kOverflowsBeforeGrowing = 3;
+/// Of rasterised images, including those in the texture: room for all that a few windows show.
+constexpr std::size_t kKeptBytes = 24 << 20;
+
+std::size_t BytesOf(const AtlasImage& image) { return image.Pixels.Pixels.size() * sizeof(Pixel); }
 
 }  // namespace
 
@@ -40,9 +44,32 @@ Atlas::Atlas(FlatBatch& batch) : _batch(batch) {
 void Atlas::BeginFrame() {
     glBindTexture(GL_TEXTURE_2D, _texture);
     if (!std::exchange(_hasOverflowed, false)) _overflowsInARow = 0;
+    ForgetOldImages();
 }
 
-AtlasEntry Atlas::Insert(const AtlasKey& key, const AtlasImage& image) {
+Atlas::KeptImages::iterator Atlas::Keep(const AtlasKey& key, AtlasImage image) {
+    const auto [kept, isNew] = _kept.try_emplace(key);
+    if (!isNew) _keptBytes -= BytesOf(kept->second.Image);
+    _keptBytes += BytesOf(image);
+    kept->second = {std::move(image), _starts};
+    return kept;
+}
+
+void Atlas::ForgetOldImages() {
+    if (_keptBytes <= kKeptBytes) return;
+    std::vector<KeptImages::iterator> old;
+    for (auto kept = _kept.begin(); kept != _kept.end(); ++kept)
+        if (kept->second.Start < _starts) old.push_back(kept);
+    std::ranges::sort(old, {}, [](KeptImages::iterator kept) { return kept->second.Start; });
+    for (const KeptImages::iterator kept : old) {
+        if (_keptBytes <= kKeptBytes) break;
+        _keptBytes -= BytesOf(kept->second.Image);
+        _kept.erase(kept);
+    }
+}
+
+AtlasEntry Atlas::Insert(const AtlasKey& key, KeptImage& kept) {
+    const AtlasImage& image = kept.Image;
     if (image.Pixels.Pixels.empty()) return _entries[key] = {};
     std::optional<Rect> texels = Store(image.Pixels);
     if (!texels) {
@@ -52,6 +79,7 @@ AtlasEntry Atlas::Insert(const AtlasKey& key, const AtlasImage& image) {
         Clear();
         texels = Store(image.Pixels);
     }
+    kept.Start = _starts;
     return _entries[key] = texels ? AtlasEntry{*texels, image.Extent} : AtlasEntry{};
 }
 
@@ -95,6 +123,7 @@ void Atlas::Allocate(glm::ivec2 size) {
 }
 
 void Atlas::Clear() {
+    ++_starts;
     _entries.clear();
     _shelves = {{{0, 0}, _size}};
     Bitmap white(kWhiteTexel * 2.f);

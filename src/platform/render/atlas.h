@@ -41,7 +41,8 @@ struct AtlasKey {
 };
 
 /// The one texture that holds pictures and glyphs. When it is full it starts afresh, and past 8 MiB it grows
-/// only when a single frame does not fit.
+/// only when a single frame does not fit. It keeps the images that it dropped, up to a budget, so that
+/// starting afresh costs uploads and no rasterising.
 class Atlas {
 public:
     /// `batch` is flushed before any image that it may refer to is dropped.
@@ -49,13 +50,20 @@ public:
 
     void BeginFrame();
 
-    /// Calls `rasterize` for an `AtlasImage` when the image is not there yet. The entry holds until the next
-    /// call.
+    /// Calls `rasterize` for an `AtlasImage` when the image is neither there nor kept. The entry holds until
+    /// the next call.
     template <class Rasterize>
     AtlasEntry Find(const AtlasKey& key, Rasterize&& rasterize) {
-        const auto found = _entries.find(key);
-        return found != _entries.end() ? found->second : Insert(key, rasterize());
+        if (const auto found = _entries.find(key); found != _entries.end()) return found->second;
+        auto kept = _kept.find(key);
+        if (kept == _kept.end()) kept = Keep(key, rasterize());
+        return Insert(key, kept->second);
     }
+
+    /// Whether `Find` would need no rasterising.
+    bool Holds(const AtlasKey& key) const { return _entries.contains(key) || _kept.contains(key); }
+    /// Takes an image that was rasterised ahead of its `Find`, which must come in this frame.
+    void Add(const AtlasKey& key, AtlasImage image) { Keep(key, std::move(image)); }
 
 private:
     struct Hash {
@@ -68,8 +76,18 @@ private:
         glm::ivec2 Corner;
         glm::ivec2 Size;
     };
+    struct KeptImage {
+        AtlasImage Image;
+        /// The last start of the atlas since which it has been in the texture: only those of earlier starts
+        /// can go.
+        int Start = 0;
+    };
+    using KeptImages = std::unordered_map<AtlasKey, KeptImage, Hash>;
 
-    AtlasEntry Insert(const AtlasKey& key, const AtlasImage& image);
+    KeptImages::iterator Keep(const AtlasKey& key, AtlasImage image);
+    /// Lets go of the images that have been out of the texture longest, while the kept ones are over budget.
+    void ForgetOldImages();
+    AtlasEntry Insert(const AtlasKey& key, KeptImage& kept);
     std::optional<Rect> Store(const Bitmap& bitmap);
     std::optional<glm::ivec2> Reserve(glm::ivec2 size);
     void Grow();
@@ -81,6 +99,10 @@ private:
     glm::ivec2 _size{0};
     std::vector<Shelf> _shelves;
     std::unordered_map<AtlasKey, AtlasEntry, Hash> _entries;
+    KeptImages _kept;
+    std::size_t _keptBytes = 0;
+    /// How often the atlas has started afresh.
+    int _starts = 0;
     /// How many of this frame and the frames just before it found the atlas full.
     int _overflowsInARow = 0;
     bool _hasOverflowed = false;

@@ -21,6 +21,13 @@ void FlatPass::Draw(std::span<const FlatShape> shapes, glm::ivec2 windowSize) {
     _batch.BeginFrame(windowSize);
     _atlas.BeginFrame();
     for (const FlatShape& shape : shapes) {
+        const auto* picture = std::get_if<PictureShape>(&shape.Shape);
+        if (!picture || !HasArea(shape.ToPixels)) continue;
+        _batch.SetClip(shape.Clip);
+        _pictures.Request(*picture, shape.ToPixels);
+    }
+    _pictures.RasterizeRequested();
+    for (const FlatShape& shape : shapes) {
         if (!HasArea(shape.ToPixels)) continue;
         _batch.SetClip(shape.Clip);
         if (const auto* box = std::get_if<BoxShape>(&shape.Shape))

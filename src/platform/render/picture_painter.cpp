@@ -1,7 +1,10 @@
 #include "platform/render/picture_painter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <functional>
+#include <thread>
 
 #include "engine/core/log.h"
 
@@ -24,24 +27,69 @@ float DetailScale(const PictureShape& picture, Vec2 svgSize) {
     return 1;
 }
 
+/// The picture as its key in the atlas asks: the size is that of the longer side, and the variant tells
+/// whether it is grey.
+AtlasImage Rasterize(const Svg& picture, const AtlasKey& key) {
+    Bitmap bitmap = picture.Rasterize(key.Size);
+    if (key.Variant) MakeGrey(bitmap);
+    return AtlasImage{std::move(bitmap)};
+}
+
+/// Runs `work(0)` to `work(count - 1)`, on as many threads as help.
+void RunSideBySide(std::size_t count, const std::function<void(std::size_t)>& work) {
+    constexpr unsigned kMostThreads = 8;
+    const std::size_t threads =
+        std::min<std::size_t>({count, std::thread::hardware_concurrency(), kMostThreads});
+    std::atomic<std::size_t> next = 0;
+    const auto takeTurns = [&] {
+        for (std::size_t index; (index = next++) < count;) work(index);
+    };
+    std::vector<std::jthread> helpers;
+    for (std::size_t helper = 1; helper < threads; ++helper) helpers.emplace_back(takeTurns);
+    takeTurns();
+}
+
 }  // namespace
 
-void PicturePainter::Paint(const PictureShape& picture, const Affine& toPixels) {
+std::optional<PicturePainter::Need> PicturePainter::NeedOf(const PictureShape& picture,
+                                                           const Affine& toPixels) {
     if (picture.Name.empty() || picture.Area.IsEmpty() || picture.Tint.A <= 0 || picture.RadialFill <= 0 ||
         !PixelBounds(picture.Area, toPixels).Overlaps(_batch.Clip()))
-        return;
+        return std::nullopt;
     Source& source = FindSource(picture.Name);
-    if (!source.Picture) return;
+    if (!source.Picture) return std::nullopt;
 
     const Vec2 svgSize = source.Picture->Size();
     const Vec2 detailSize = svgSize * DetailScale(picture, svgSize);
     const Vec2 pixels = detailSize * PixelScale(toPixels);
     const int size = RasterSize(std::max(pixels.x, pixels.y));
-    const AtlasEntry entry = _atlas.Find({AtlasKey::Kind::Picture, source.Id, size, picture.IsGrey}, [&] {
-        Bitmap bitmap = source.Picture->Rasterize(size);
-        if (picture.IsGrey) MakeGrey(bitmap);
-        return AtlasImage{std::move(bitmap)};
+    return Need{&source, {AtlasKey::Kind::Picture, source.Id, size, picture.IsGrey}, detailSize};
+}
+
+void PicturePainter::Request(const PictureShape& picture, const Affine& toPixels) {
+    const std::optional<Need> need = NeedOf(picture, toPixels);
+    if (!need || _atlas.Holds(need->Key) ||
+        std::ranges::any_of(_pending, [&](const Pending& pending) { return pending.Key == need->Key; }))
+        return;
+    _pending.push_back({&*need->From->Picture, need->Key});
+}
+
+void PicturePainter::RasterizeRequested() {
+    // The largest go first, so that no thread is left with one at the end.
+    std::ranges::sort(_pending, std::greater(), [](const Pending& pending) { return pending.Key.Size; });
+    RunSideBySide(_pending.size(), [this](std::size_t index) {
+        Pending& pending = _pending[index];
+        pending.Image = Rasterize(*pending.Picture, pending.Key);
     });
+    for (Pending& pending : _pending) _atlas.Add(pending.Key, std::move(pending.Image));
+    _pending.clear();
+}
+
+void PicturePainter::Paint(const PictureShape& picture, const Affine& toPixels) {
+    const std::optional<Need> need = NeedOf(picture, toPixels);
+    if (!need) return;
+    Source& source = *need->From;
+    const AtlasEntry entry = _atlas.Find(need->Key, [&] { return Rasterize(*source.Picture, need->Key); });
     if (entry.Texels.IsEmpty()) {
         LogError("The picture {} cannot be drawn", picture.Name);
         return source.Picture.reset();
@@ -49,12 +97,13 @@ void PicturePainter::Paint(const PictureShape& picture, const Affine& toPixels) 
 
     // Staying half a texel inside keeps the filter off the neighbours in the atlas.
     const Rect texels = entry.Texels.Grown(-0.5f);
-    const Rect area =
-        picture.Fit == PictureFit::Contain ? Rect::Around(picture.Area.Center(), detailSize) : picture.Area;
+    const Rect area = picture.Fit == PictureFit::Contain
+                          ? Rect::Around(picture.Area.Center(), need->DetailSize)
+                          : picture.Area;
     if (picture.RadialFill < 1)
         PaintSector(picture, area, texels, toPixels);
     else if (picture.Fit == PictureFit::Sliced)
-        PaintSliced(picture, svgSize, texels, toPixels);
+        PaintSliced(picture, source.Picture->Size(), texels, toPixels);
     else
         _batch.AddQuad(area, texels, toPixels, picture.Tint);
 }

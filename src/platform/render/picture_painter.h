@@ -15,6 +15,10 @@ public:
     PicturePainter(IFiles& files, Atlas& atlas, FlatBatch& batch)
         : _files(files), _atlas(atlas), _batch(batch) {}
 
+    /// Notes a picture that the frame will paint. Those new to the atlas are rasterised side by side by
+    /// `RasterizeRequested`, before any is painted.
+    void Request(const PictureShape& picture, const Affine& toPixels);
+    void RasterizeRequested();
     void Paint(const PictureShape& picture, const Affine& toPixels);
 
 private:
@@ -22,7 +26,21 @@ private:
         std::uint32_t Id;
         std::optional<Svg> Picture;
     };
+    /// What a picture needs from the atlas.
+    struct Need {
+        Source* From;
+        AtlasKey Key;
+        /// In the shape's units, of the part that must be sharp.
+        Vec2 DetailSize;
+    };
+    struct Pending {
+        const Svg* Picture;
+        AtlasKey Key;
+        AtlasImage Image;
+    };
 
+    /// Empty when nothing of the picture shows.
+    std::optional<Need> NeedOf(const PictureShape& picture, const Affine& toPixels);
     Source& FindSource(const Sprite& name);
     void PaintSliced(const PictureShape& picture, Vec2 svgSize, const Rect& texels, const Affine& toPixels);
     void PaintSector(const PictureShape& picture, const Rect& area, const Rect& texels,
@@ -32,6 +50,7 @@ private:
     Atlas& _atlas;
     FlatBatch& _batch;
     std::unordered_map<Sprite, Source> _sources;
+    std::vector<Pending> _pending;
 };
 
 }  // namespace boltyard
