@@ -1,7 +1,9 @@
 #include "platform/render/atlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 #include <utility>
 
 namespace boltyard {
@@ -17,6 +19,20 @@ constexpr int kOverflowsBeforeGrowing = 3;
 constexpr std::size_t kKeptBytes = 24 << 20;
 
 std::size_t BytesOf(const AtlasImage& image) { return image.Pixels.Pixels.size() * sizeof(Pixel); }
+
+/// Runs `work(0)` to `work(count - 1)`, on as many threads as help.
+void RunSideBySide(std::size_t count, const std::function<void(std::size_t)>& work) {
+    constexpr unsigned kMostThreads = 8;
+    const std::size_t threads =
+        std::min<std::size_t>({count, std::thread::hardware_concurrency(), kMostThreads});
+    std::atomic<std::size_t> next = 0;
+    const auto takeTurns = [&] {
+        for (std::size_t index; (index = next++) < count;) work(index);
+    };
+    std::vector<std::jthread> helpers;
+    for (std::size_t helper = 1; helper < threads; ++helper) helpers.emplace_back(takeTurns);
+    takeTurns();
+}
 
 }  // namespace
 
@@ -45,6 +61,27 @@ void Atlas::BeginFrame() {
     glBindTexture(GL_TEXTURE_2D, _texture);
     if (!std::exchange(_hasOverflowed, false)) _overflowsInARow = 0;
     ForgetOldImages();
+}
+
+bool Atlas::Lacks(const AtlasKey& key) const {
+    return !_entries.contains(key) && !_kept.contains(key) &&
+           std::ranges::none_of(_requested, [&](const Requested& requested) { return requested.Key == key; });
+}
+
+void Atlas::Request(const AtlasKey& key, std::function<AtlasImage()> rasterize) {
+    _requested.push_back({key, std::move(rasterize)});
+}
+
+void Atlas::RasterizeRequested() {
+    // The largest go first, so that no thread is left with one at the end.
+    std::ranges::sort(_requested, std::greater(),
+                      [](const Requested& requested) { return requested.Key.Size; });
+    RunSideBySide(_requested.size(), [this](std::size_t index) {
+        Requested& requested = _requested[index];
+        requested.Image = requested.Rasterize();
+    });
+    for (Requested& requested : _requested) Keep(requested.Key, std::move(requested.Image));
+    _requested.clear();
 }
 
 Atlas::KeptImages::iterator Atlas::Keep(const AtlasKey& key, AtlasImage image) {

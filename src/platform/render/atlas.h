@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -60,10 +61,12 @@ public:
         return Insert(key, kept->second);
     }
 
-    /// Whether `Find` would need no rasterising.
-    bool Holds(const AtlasKey& key) const { return _entries.contains(key) || _kept.contains(key); }
-    /// Takes an image that was rasterised ahead of its `Find`, which must come in this frame.
-    void Add(const AtlasKey& key, AtlasImage image) { Keep(key, std::move(image)); }
+    /// Whether the image is neither there, nor kept, nor requested.
+    bool Lacks(const AtlasKey& key) const;
+    /// Has `rasterize` run by `RasterizeRequested`, on any thread, for an image that the frame lacks.
+    void Request(const AtlasKey& key, std::function<AtlasImage()> rasterize);
+    /// Rasterises what was requested side by side. Call it before the first `Find` of the frame.
+    void RasterizeRequested();
 
 private:
     struct Hash {
@@ -83,6 +86,11 @@ private:
         int Start = 0;
     };
     using KeptImages = std::unordered_map<AtlasKey, KeptImage, Hash>;
+    struct Requested {
+        AtlasKey Key;
+        std::function<AtlasImage()> Rasterize;
+        AtlasImage Image;
+    };
 
     KeptImages::iterator Keep(const AtlasKey& key, AtlasImage image);
     /// Lets go of the images that have been out of the texture longest, while the kept ones are over budget.
@@ -100,6 +108,7 @@ private:
     std::vector<Shelf> _shelves;
     std::unordered_map<AtlasKey, AtlasEntry, Hash> _entries;
     KeptImages _kept;
+    std::vector<Requested> _requested;
     std::size_t _keptBytes = 0;
     /// How often the atlas has started afresh.
     int _starts = 0;

@@ -20,13 +20,16 @@ FlatPass::FlatPass(IFiles& files, FreeTypeFont& font, RenderStats& stats)
 void FlatPass::Draw(std::span<const FlatShape> shapes, glm::ivec2 windowSize) {
     _batch.BeginFrame(windowSize);
     _atlas.BeginFrame();
+    // What is new to the atlas is rasterised side by side before anything is painted.
     for (const FlatShape& shape : shapes) {
-        const auto* picture = std::get_if<PictureShape>(&shape.Shape);
-        if (!picture || !HasArea(shape.ToPixels)) continue;
+        if (!HasArea(shape.ToPixels)) continue;
         _batch.SetClip(shape.Clip);
-        _pictures.Request(*picture, shape.ToPixels);
+        if (const auto* picture = std::get_if<PictureShape>(&shape.Shape))
+            _pictures.Request(*picture, shape.ToPixels);
+        else if (const auto* glyph = std::get_if<GlyphShape>(&shape.Shape))
+            _glyphs.Request(*glyph, shape.ToPixels);
     }
-    _pictures.RasterizeRequested();
+    _atlas.RasterizeRequested();
     for (const FlatShape& shape : shapes) {
         if (!HasArea(shape.ToPixels)) continue;
         _batch.SetClip(shape.Clip);

@@ -28,9 +28,12 @@ bool IsInterior(const GlyphBitmap& glyph, int x, int y) {
            isFull(1, 0) && isFull(0, -1) && isFull(0, 1);
 }
 
+}  // namespace
+
 /// Stamps a disc on every pixel of the glyph's edge. FreeType's stroker would leave specks where a counter,
 /// as in "e" or "8", is narrower than the outline.
-GlyphBitmap Grown(const GlyphBitmap& glyph, float radius) {
+GlyphBitmap Outlined(const GlyphBitmap& glyph, float radius) {
+    if (radius <= 0 || glyph.Coverage.empty()) return glyph;
     const int margin = int(std::ceil(radius));
     const int side = 2 * margin + 1;
     // What a pixel at each offset has over the coverage of the stamped one; it falls by `kFull` a pixel.
@@ -59,8 +62,6 @@ GlyphBitmap Grown(const GlyphBitmap& glyph, float radius) {
     }
     return grown;
 }
-
-}  // namespace
 
 struct FreeTypeFont::Face {
     FT_Library Library = nullptr;
@@ -100,8 +101,7 @@ GlyphBitmap FreeTypeFont::Rasterize(char32_t codepoint, int size, float outline)
     if (FT_Set_Pixel_Sizes(_face->Font, 0, size) ||
         !_face->Load(codepoint, FT_LOAD_NO_HINTING | FT_LOAD_RENDER))
         return {};
-    const GlyphBitmap glyph = CopyBitmap(*_face->Font->glyph);
-    return outline > 0 && !glyph.Coverage.empty() ? Grown(glyph, outline) : glyph;
+    return Outlined(CopyBitmap(*_face->Font->glyph), outline);
 }
 
 }  // namespace boltyard

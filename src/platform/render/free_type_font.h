@@ -35,7 +35,7 @@ public:
     float CapHeight() const override { return _capHeight; }
 
     /// The glyph at a font size of `size` pixels, grown by `outline` pixels on every side.
-    GlyphBitmap Rasterize(char32_t codepoint, int size, float outline);
+    GlyphBitmap Rasterize(char32_t codepoint, int size, float outline = 0);
 
 private:
     struct Face;
@@ -44,5 +44,8 @@ private:
     std::unordered_map<char32_t, float> _advances;
     float _capHeight = 0;
 };
+
+/// The glyph grown by `outline` pixels on every side. It needs no font, so it may run on any thread.
+GlyphBitmap Outlined(const GlyphBitmap& glyph, float outline);
 
 }  // namespace boltyard

@@ -1,10 +1,7 @@
 #include "platform/render/picture_painter.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <functional>
-#include <thread>
 
 #include "engine/core/log.h"
 
@@ -35,20 +32,6 @@ AtlasImage Rasterize(const Svg& picture, const AtlasKey& key) {
     return AtlasImage{std::move(bitmap)};
 }
 
-/// Runs `work(0)` to `work(count - 1)`, on as many threads as help.
-void RunSideBySide(std::size_t count, const std::function<void(std::size_t)>& work) {
-    constexpr unsigned kMostThreads = 8;
-    const std::size_t threads =
-        std::min<std::size_t>({count, std::thread::hardware_concurrency(), kMostThreads});
-    std::atomic<std::size_t> next = 0;
-    const auto takeTurns = [&] {
-        for (std::size_t index; (index = next++) < count;) work(index);
-    };
-    std::vector<std::jthread> helpers;
-    for (std::size_t helper = 1; helper < threads; ++helper) helpers.emplace_back(takeTurns);
-    takeTurns();
-}
-
 }  // namespace
 
 std::optional<PicturePainter::Need> PicturePainter::NeedOf(const PictureShape& picture,
@@ -68,21 +51,8 @@ std::optional<PicturePainter::Need> PicturePainter::NeedOf(const PictureShape& p
 
 void PicturePainter::Request(const PictureShape& picture, const Affine& toPixels) {
     const std::optional<Need> need = NeedOf(picture, toPixels);
-    if (!need || _atlas.Holds(need->Key) ||
-        std::ranges::any_of(_pending, [&](const Pending& pending) { return pending.Key == need->Key; }))
-        return;
-    _pending.push_back({&*need->From->Picture, need->Key});
-}
-
-void PicturePainter::RasterizeRequested() {
-    // The largest go first, so that no thread is left with one at the end.
-    std::ranges::sort(_pending, std::greater(), [](const Pending& pending) { return pending.Key.Size; });
-    RunSideBySide(_pending.size(), [this](std::size_t index) {
-        Pending& pending = _pending[index];
-        pending.Image = Rasterize(*pending.Picture, pending.Key);
-    });
-    for (Pending& pending : _pending) _atlas.Add(pending.Key, std::move(pending.Image));
-    _pending.clear();
+    if (!need || !_atlas.Lacks(need->Key)) return;
+    _atlas.Request(need->Key, [&svg = *need->From->Picture, key = need->Key] { return Rasterize(svg, key); });
 }
 
 void PicturePainter::Paint(const PictureShape& picture, const Affine& toPixels) {

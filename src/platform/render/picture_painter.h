@@ -15,10 +15,8 @@ public:
     PicturePainter(IFiles& files, Atlas& atlas, FlatBatch& batch)
         : _files(files), _atlas(atlas), _batch(batch) {}
 
-    /// Notes a picture that the frame will paint. Those new to the atlas are rasterised side by side by
-    /// `RasterizeRequested`, before any is painted.
+    /// Asks the atlas for a picture that the frame will paint, before any is painted.
     void Request(const PictureShape& picture, const Affine& toPixels);
-    void RasterizeRequested();
     void Paint(const PictureShape& picture, const Affine& toPixels);
 
 private:
@@ -33,12 +31,6 @@ private:
         /// In the shape's units, of the part that must be sharp.
         Vec2 DetailSize;
     };
-    struct Pending {
-        const Svg* Picture;
-        AtlasKey Key;
-        AtlasImage Image;
-    };
-
     /// Empty when nothing of the picture shows.
     std::optional<Need> NeedOf(const PictureShape& picture, const Affine& toPixels);
     Source& FindSource(const Sprite& name);
@@ -50,7 +42,6 @@ private:
     Atlas& _atlas;
     FlatBatch& _batch;
     std::unordered_map<Sprite, Source> _sources;
-    std::vector<Pending> _pending;
 };
 
 }  // namespace boltyard
