@@ -9,8 +9,9 @@
 namespace boltyard {
 namespace {
 
-/// Enough for the first screens; it doubles the first time that it fills up.
-constexpr glm::ivec2 kFirstSize{1024, 1024};
+/// 8 MiB, which holds the loading screen, the map and the window that opens over it: allocating it later
+/// costs that window's first frame as much as all its pictures.
+constexpr glm::ivec2 kFirstSize{2048, 1024};
 constexpr int kLargestSide = 4096;
 constexpr int kShelfStep = 8;
 /// Filling up this often without a frame's rest means that what is on screen does not fit.
@@ -112,7 +113,7 @@ AtlasEntry Atlas::Insert(const AtlasKey& key, KeptImage& kept) {
     if (!texels) {
         _batch.Flush();
         _hasOverflowed = true;
-        if (++_overflowsInARow >= kOverflowsBeforeGrowing || _size == kFirstSize) Grow();
+        if (++_overflowsInARow >= kOverflowsBeforeGrowing) Grow();
         Clear();
         texels = Store(image.Pixels);
     }

@@ -41,8 +41,8 @@ struct AtlasKey {
     bool operator==(const AtlasKey&) const = default;
 };
 
-/// The one texture that holds pictures and glyphs. When it is full it starts afresh, and past 8 MiB it grows
-/// only when a single frame does not fit. It keeps the images that it dropped, up to a budget, so that
+/// The one texture that holds pictures and glyphs. When it is full it starts afresh, and it grows only when a
+/// single frame does not fit. It keeps the images that it dropped, up to a budget, so that
 /// starting afresh costs uploads and no rasterising.
 class Atlas {
 public:
