@@ -41,7 +41,8 @@ TEST(FirstLevel, AFirstStartLeadsIntoItAndRealTapsWinIt) {
     EXPECT_THAT(game.Windows(), Contains("LevelSuccessScreen"));
     EXPECT_TRUE(PassangerQueManager::Instance()->shapeQueue.empty());
     EXPECT_EQ(game.State()["faults"].AsInt(), 0);
-    for (const char* sound : {"vehicle_tap", "screw_in", "shape_full", "vehicle_full", "level_won"})
+    for (const char* sound :
+         {"vehicle_tap", "drive_off", "screw_in", "shape_full", "vehicle_full", "level_won"})
         EXPECT_TRUE(HasPlayed(game, sound)) << sound;
 }
 

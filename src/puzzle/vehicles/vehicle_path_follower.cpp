@@ -34,6 +34,7 @@ StepRoutine VehiclePathFollower::MoveUntilBlocked() {
         if (const PathTrigger* road = FindTouchedPath()) {
             if (!SecureSlot()) break;
             _vehicle.LeaveLot();
+            PlaySound(SoundType::Vehicle_On_Road_1);
             road->HandleContact(*this);
             co_return;
         }
