@@ -132,8 +132,10 @@ TEST(EventIconsTest, LockedEventsNameTheirLevelAndOpenNothing) {
         EventPlayer play(level - 1);
         play.Settle();
         EXPECT_TRUE(play.game.HasText(fmt::format("Unlock Level  {}", level)));
+        play.game.Sounds.clear();
         play.game.Tap(icon);
         EXPECT_TRUE(play.game.HasText("Not unlocked yet!"));
+        EXPECT_THAT(play.game.Sounds, testing::Contains("error"));
         EXPECT_THAT(play.game.Windows(), testing::IsEmpty());
     }
 }

@@ -1,6 +1,7 @@
 #include "window_kit/behaviours/toasts.h"
 
 #include "engine/scene/scenes.h"
+#include "foundation/audio/feedback.h"
 #include "window_kit/kit.h"
 #include "window_kit/scene_ui.h"
 
@@ -17,6 +18,8 @@ WidgetComponent* ActiveHolder() {
 
 void ToastrMessageManager::ShowMessage(const std::string& text) {
     if (WidgetComponent* holder = ActiveHolder()) {
+        // Every toast answers "no" to something the player just tried.
+        PlaySound(SoundType::Error_Sound_1);
         holder->Root().Add<Widget>(Sized(880, 140), "Toast").Attach<ToastrMessageItem>().SetText(text);
     }
 }
