@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/graphics.h"
+#include "engine/ui/label.h"
 #include "foundation/records/events/win_streak_rockets_event_data.h"
 #include "foundation/records/force_open_levels.h"
 #include "foundation/resources/resource_manager.h"
@@ -7,6 +9,7 @@
 #include "live_events/framework/events_manager.h"
 #include "puzzle/game_manager.h"
 #include "support/puzzle_player.h"
+#include "window_kit/windows/window_manager.h"
 
 namespace boltyard {
 namespace {
@@ -21,6 +24,19 @@ const std::string kPart2Key = "WinStreakRocketsPart2Event";
 const std::string kIcon = "winStreakRocketsHudIcon";
 /// An hour before the game starts.
 const std::string kEarlier = "2027-01-04T08:00:00Z";
+
+/// Every widget of a kind under `root` that holds `wanted`, from the root down.
+template <class T>
+std::vector<const T*> FindAll(const Object& root, const std::function<bool(const T&)>& wanted) {
+    std::vector<const T*> found;
+    const auto* self = dynamic_cast<const T*>(&root);
+    if (self && wanted(*self)) found.push_back(self);
+    for (const auto& child : root.Children())
+        std::ranges::copy(FindAll<T>(*child, wanted), std::back_inserter(found));
+    return found;
+}
+
+Rect OnCanvas(const Widget& widget) { return widget.ToCanvas(widget.Area()); }
 
 std::string Running(int progress, int players = 50, const std::string& start = kEarlier) {
     return fmt::format(R"({{"EventStartTime": "{}", "UserProgress": {}, "RemainingBotAmount": {}}})", start,
@@ -156,6 +172,25 @@ TEST_F(RocketsTest, BothPartsAreClimbedAndStartOverAfterMidnight) {
     Restart(1h);
     ExpectOffer(6);
     EXPECT_FALSE(_game->Pref(kPart1Key) || _game->Pref(kPart2Key));
+}
+
+TEST_F(RocketsTest, TheHalfwayPrizeOfEitherPartShowsWholeBelowTheHeader) {
+    for (const bool isSecondPart : {false, true}) {
+        std::map<std::string, PreferenceValue> saved{{kPart1Key, isSecondPart ? Finished(1) : Running(0)}};
+        if (isSecondPart) saved[kPart2Key] = Running(0);
+        Begin(saved);
+        _game->TapWhenReady(kIcon);
+        _game->RunUntilWindow(kLeaderboard);
+        _game->Wait(1s);
+        const Widget& screen = FindScreen(ScreenType::WinStreakRocketsLeaderboardScreen)->Root();
+        const auto prizes =
+            FindAll<Image>(screen, [](const Image& image) { return image.Picture == "shop/coins_3"; });
+        const auto captions =
+            FindAll<Label>(screen, [](const Label& label) { return label.Text() == "Levels"; });
+        ASSERT_EQ(prizes.size(), 1u);
+        ASSERT_EQ(captions.size(), 1u);
+        EXPECT_LT(OnCanvas(*prizes[0]).Max.y, OnCanvas(*captions[0]).Min.y) << "part " << 1 + isSecondPart;
+    }
 }
 
 TEST_F(RocketsTest, TheWaitCountsDownToMidnightAndEndsWithoutLeavingTheMap) {

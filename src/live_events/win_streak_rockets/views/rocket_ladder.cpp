@@ -8,6 +8,9 @@ namespace boltyard {
 namespace {
 
 constexpr float kStepHeight = 230;
+/// How far above the player's rocket the next prize can stand and still show whole below the screen's header.
+constexpr float kPrizeReach = 690;
+constexpr float kLeastStepHeight = 120;
 // Both margins hold what the screen lays over the ladder's ends.
 constexpr float kAboveTop = 800;
 constexpr float kBelowStart = 600;
@@ -16,19 +19,24 @@ constexpr float kTrackX = -440;
 constexpr float kPlayerX = -220;
 constexpr float kPrizeX = 200;
 
-float HeightOf(int step) { return step * kStepHeight; }
-
 void PaintOutlined(Painter& painter, const Rect& area, Color fill) {
     painter.Box(area.Grown(theme::kOutlineWidth), kRound, theme::kInk);
     painter.Box(area, kRound, fill);
 }
 
+/// The next prize is at most the longer half of the climb away, and stays in sight at every step.
+float StepHeightFor(const WinStreakRocketsEventDataBase& part) {
+    const int longerHalf = part.StepCount() - part.HalfwayStep();
+    return std::clamp(kPrizeReach / static_cast<float>(longerHalf), kLeastStepHeight, kStepHeight);
+}
+
 }  // namespace
 
 RocketLadder::RocketLadder(const WinStreakRocketsEventDataBase& part, bool showsHalfwayPrize)
-    : Widget(Sized(kCanvasSize.x, kAboveTop + HeightOf(part.StepCount()) + kBelowStart)),
+    : Widget(Sized(kCanvasSize.x, kAboveTop + StepHeightFor(part) * part.StepCount() + kBelowStart)),
       _look(RocketsLook::Of(part)),
       _stepCount(part.StepCount()),
+      _stepHeight(StepHeightFor(part)),
       _world(Add<Widget>(At(0, kBelowStart).From(Anchor::Bottom))) {
     _world.Add<Drawing>(Fill(), [this](Painter& painter, const Rect&) {
         PaintGround(painter);
@@ -50,6 +58,8 @@ RocketLadder::RocketLadder(const WinStreakRocketsEventDataBase& part, bool shows
 void RocketLadder::AddMilestone(int step, Color tint) {
     _world.Add<Badge>(At(kTrackX, HeightOf(step), 108), std::to_string(step), tint, kRound);
 }
+
+float RocketLadder::HeightOf(int step) const { return step * _stepHeight; }
 
 float RocketLadder::DepthOf(int step) const { return kAboveTop + HeightOf(_stepCount - step); }
 
@@ -75,7 +85,7 @@ Tween RocketLadder::Fall(Seconds duration) {
     _fleet->LosePlayer(duration);
     _mainIndicator->Tint = theme::kRed;
     return Tweens::MoveLocalY(*_mainIndicator, 0, duration).SetEase(Ease::InSine).OnUpdate([this] {
-        _mainIndicator->Text.SetNumber(static_cast<int>(_mainIndicator->Position().y / kStepHeight + 0.5f));
+        _mainIndicator->Text.SetNumber(static_cast<int>(_mainIndicator->Position().y / _stepHeight + 0.5f));
     });
 }
 

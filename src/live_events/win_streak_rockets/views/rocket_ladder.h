@@ -24,9 +24,13 @@ private:
     void PaintGround(Painter& painter) const;
     void PaintTrack(Painter& painter) const;
     void AddMilestone(int step, Color tint);
+    /// Above step 0.
+    float HeightOf(int step) const;
 
     const RocketsLook& _look;
     const int _stepCount;
+    /// Canvas units.
+    const float _stepHeight;
     /// Its origin is step 0.
     Widget& _world;
     RocketFleet* _fleet;
