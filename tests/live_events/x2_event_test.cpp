@@ -16,7 +16,10 @@ protected:
     void Start() {
         game.Tap("x2HudIcon");
         game.TapWhenReady("watchAdButton");
+        game.Sounds.clear();
         EXPECT_TRUE(Settle("x2EventSuccessScreen"));
+        game.Wait(0.5s);
+        EXPECT_THAT(game.Sounds, testing::Contains("reward")) << "the confetti bursts with a cheer";
         Settle();
     }
 

@@ -1,5 +1,7 @@
 #include "live_events/framework/event_celebration.h"
 
+#include "foundation/audio/feedback.h"
+
 namespace boltyard {
 namespace {
 
@@ -20,8 +22,12 @@ EventCelebration::EventCelebration(std::string title, Sprite picture, Color tint
     PopsIn(Add<Badge>(At(0, 680, 800, 180), std::move(title), theme::kPurple));
     PopsIn(Sheet, 0.25s);
     Particles& confetti = Add<Particles>(At(0, 180, 200), ConfettiStyle());
-    AnimateWhileShown(
-        confetti, [&confetti] { return Tweens::After(confetti, 0.2s, [&confetti] { confetti.Play(); }); });
+    AnimateWhileShown(confetti, [&confetti] {
+        return Tweens::After(confetti, 0.2s, [&confetti] {
+            confetti.Play();
+            PlayFeedback(SoundType::Reward_Collect_1, HapticType::Success);
+        });
+    });
 }
 
 }  // namespace boltyard
