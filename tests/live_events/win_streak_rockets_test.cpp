@@ -174,22 +174,30 @@ TEST_F(RocketsTest, BothPartsAreClimbedAndStartOverAfterMidnight) {
     EXPECT_FALSE(_game->Pref(kPart1Key) || _game->Pref(kPart2Key));
 }
 
-TEST_F(RocketsTest, TheHalfwayPrizeOfEitherPartShowsWholeBelowTheHeader) {
-    for (const bool isSecondPart : {false, true}) {
-        std::map<std::string, PreferenceValue> saved{{kPart1Key, isSecondPart ? Finished(1) : Running(0)}};
-        if (isSecondPart) saved[kPart2Key] = Running(0);
+TEST_F(RocketsTest, TheNextPrizeOfEitherPartShowsWholeBelowTheHeader) {
+    struct Case {
+        bool isSecondPart;
+        int step;
+        Sprite nextPrize;
+    };
+    for (const auto& [isSecondPart, step, nextPrize] :
+         {Case{false, 0, "shop/coins_3"}, Case{false, 3, "shop/coins_5"}, Case{true, 0, "shop/coins_3"},
+          Case{true, 4, "shop/coins_5"}}) {
+        std::map<std::string, PreferenceValue> saved{{kPart1Key, isSecondPart ? Finished(1) : Running(step)}};
+        if (isSecondPart) saved[kPart2Key] = Running(step);
         Begin(saved);
         _game->TapWhenReady(kIcon);
         _game->RunUntilWindow(kLeaderboard);
         _game->Wait(1s);
         const Widget& screen = FindScreen(ScreenType::WinStreakRocketsLeaderboardScreen)->Root();
         const auto prizes =
-            FindAll<Image>(screen, [](const Image& image) { return image.Picture == "shop/coins_3"; });
+            FindAll<Image>(screen, [&](const Image& image) { return image.Picture == nextPrize; });
         const auto captions =
             FindAll<Label>(screen, [](const Label& label) { return label.Text() == "Levels"; });
         ASSERT_EQ(prizes.size(), 1u);
         ASSERT_EQ(captions.size(), 1u);
-        EXPECT_LT(OnCanvas(*prizes[0]).Max.y, OnCanvas(*captions[0]).Min.y) << "part " << 1 + isSecondPart;
+        EXPECT_LT(OnCanvas(*prizes[0]).Max.y, OnCanvas(*captions[0]).Min.y)
+            << "part " << 1 + isSecondPart << " at step " << step;
     }
 }
 

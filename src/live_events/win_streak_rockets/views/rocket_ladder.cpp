@@ -8,8 +8,10 @@ namespace boltyard {
 namespace {
 
 constexpr float kStepHeight = 230;
-/// How far above the player's rocket the next prize can stand and still show whole below the screen's header.
-constexpr float kPrizeReach = 690;
+/// How many steps' height above the player's rocket each prize may stand and still show whole below the
+/// screen's header. The grand prize is the larger picture.
+constexpr float kHalfwayPrizeReach = 690;
+constexpr float kGrandPrizeReach = 610;
 constexpr float kLeastStepHeight = 120;
 // Both margins hold what the screen lays over the ladder's ends.
 constexpr float kAboveTop = 800;
@@ -24,10 +26,13 @@ void PaintOutlined(Painter& painter, const Rect& area, Color fill) {
     painter.Box(area, kRound, fill);
 }
 
-/// The next prize is at most the longer half of the climb away, and stays in sight at every step.
+/// The next prize is at most the halfway step, or the rest of the climb, away, and stays in sight at every
+/// step.
 float StepHeightFor(const WinStreakRocketsEventDataBase& part) {
-    const int longerHalf = part.StepCount() - part.HalfwayStep();
-    return std::clamp(kPrizeReach / static_cast<float>(longerHalf), kLeastStepHeight, kStepHeight);
+    const float halfway = static_cast<float>(part.HalfwayStep());
+    const float rest = static_cast<float>(part.StepCount() - part.HalfwayStep());
+    return std::clamp(std::min(kHalfwayPrizeReach / halfway, kGrandPrizeReach / rest), kLeastStepHeight,
+                      kStepHeight);
 }
 
 }  // namespace
