@@ -135,5 +135,26 @@ TEST_F(UiTest, TheCanvasStaysWholeAndClearOfTheStripInAnyWindow) {
     }
 }
 
+TEST_F(UiTest, ADockedBarKeepsToTheWindowsEdgeAndIsTappedThere) {
+    Display::ReserveStrip(150);
+    Widget& bar = Root().Add<Canvas>(1).Add<Widget>(At(0, -90, 1080, 180).From(Anchor::Top));
+    bar.Docks = Edges::Top;
+    AddButton(bar, At(0, 0, 160), "top");
+    Widget& tray = Root().Add<Canvas>(1).Add<Widget>(At(0, 100, 1080, 200).From(Anchor::Bottom));
+    tray.Docks = Edges::Bottom;
+    AddButton(tray, At(0, 0, 160), "bottom");
+    // Tall, then as the canvas, then wide: the bar ends at the window's top, the tray on the strip.
+    for (const Vec2 window : {Vec2(360, 800), Vec2(540, 960), Vec2(1280, 720)}) {
+        SCOPED_TRACE(window.x);
+        _engine.SetWindowSize(window);
+        Step();
+        const Rect shown = bar.ToCanvas(bar.Area());
+        EXPECT_NEAR(shown.Max.y, std::max(Display::Visible().Max.y, kCanvasSize.y / 2), 0.01f);
+        EXPECT_NEAR(tray.ToCanvas(tray.Area()).Min.y, Display::Strip().Max.y, 0.01f);
+        EXPECT_EQ(Tap(shown.Center()), "top");
+        EXPECT_EQ(Tap(tray.ToCanvas(tray.Area()).Center()), "bottom");
+    }
+}
+
 }  // namespace
 }  // namespace boltyard

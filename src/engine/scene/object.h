@@ -117,6 +117,8 @@ public:
 
     /// Calls `visit` for this object and all below it, parents first. It must not change the tree.
     void VisitTree(const std::function<void(Object&)>& visit);
+    /// Has this object and all below it placed anew at their next use, as when what they follow has moved.
+    void InvalidateWorldMatrix();
 
 protected:
     /// The point of the parent that `Position` counts from.
@@ -125,7 +127,6 @@ protected:
     /// A child was added, removed, reordered, shown, hidden or resized.
     virtual void OnChildrenChanged() {}
     void NotifyParent();
-    void InvalidateWorldMatrix();
 
 private:
     friend class SceneSystem;

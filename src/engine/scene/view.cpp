@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/global.h"
+#include "engine/scene/scenes.h"
 
 namespace boltyard {
 namespace {
@@ -14,6 +15,13 @@ struct DisplayState {
     Vec2 Window{540, 960};
     float StripHeight = 0;
 };
+
+/// Widgets that dock to the window's edges must be placed anew when those move. Each object is told, as a
+/// canvas keeps its placement apart from its parent's.
+void PlaceAnew() {
+    for (Object* root : Scenes::Roots())
+        root->VisitTree([](Object& object) { object.InvalidateWorldMatrix(); });
+}
 
 Vec2 CanvasOriginInPixels() {
     const auto& display = Global<DisplayState>();
@@ -36,8 +44,17 @@ Ray Camera::RayThrough(Vec2 canvasPoint) const {
 namespace Display {
 
 Vec2 WindowSize() { return Global<DisplayState>().Window; }
-void SetWindowSize(Vec2 pixels) { Global<DisplayState>().Window = glm::max(pixels, Vec2(1)); }
-void ReserveStrip(float height) { Global<DisplayState>().StripHeight = height; }
+void SetWindowSize(Vec2 pixels) {
+    const Vec2 size = glm::max(pixels, Vec2(1));
+    if (size == WindowSize()) return;
+    Global<DisplayState>().Window = size;
+    PlaceAnew();
+}
+void ReserveStrip(float height) {
+    if (height == Global<DisplayState>().StripHeight) return;
+    Global<DisplayState>().StripHeight = height;
+    PlaceAnew();
+}
 
 float PixelsPerUnit() {
     const auto& display = Global<DisplayState>();

@@ -52,7 +52,22 @@ void Widget::SetIgnoresLayout(bool ignores) {
 
 Vec3 Widget::Origin() const {
     const Rect parent = ParentArea();
-    return Vec3(parent.Min + parent.Size() * glm::mix(_place.AnchorMin, _place.AnchorMax, _place.Pivot), 0);
+    const Vec2 origin =
+        parent.Min + parent.Size() * glm::mix(_place.AnchorMin, _place.AnchorMax, _place.Pivot);
+    return Vec3(origin + DockingShift(), 0);
+}
+
+Vec2 Widget::DockingShift() const {
+    if (Docks == Edges::None) return Vec2(0);
+    const auto docks = [this](Edges edge) { return (Docks | edge) == Docks; };
+    const Rect canvas = Rect::Around(Vec2(0), kCanvasSize);
+    const Rect window = Display::Visible();
+    Vec2 shift(0);
+    if (docks(Edges::Left)) shift.x = std::min(0.f, window.Min.x - canvas.Min.x);
+    if (docks(Edges::Right)) shift.x = std::max(0.f, window.Max.x - canvas.Max.x);
+    if (docks(Edges::Bottom)) shift.y = std::min(0.f, Display::Strip().Max.y - canvas.Min.y);
+    if (docks(Edges::Top)) shift.y = std::max(0.f, window.Max.y - canvas.Max.y);
+    return shift;
 }
 
 void Widget::CenterOn(Vec2 point) { SetPosition(point - Area().Center() - Vec2(Origin())); }

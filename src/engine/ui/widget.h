@@ -62,6 +62,9 @@ public:
     bool BlocksTaps = false;
     /// These edges reach to the window's edge, wherever the canvas ends. Children are not moved by it.
     Edges Bleed = Edges::None;
+    /// The widget, with its children, keeps to the window's edge on this side (or above the reserved strip at
+    /// the bottom), where the canvas ends short of it: a bar at the top of a tall window stays at its top.
+    Edges Docks = Edges::None;
 
     void SetPlace(const Place& place);
     Vec2 Size() const;
@@ -84,6 +87,8 @@ public:
 
 protected:
     Vec3 Origin() const override;
+    /// How far `Docks` moves it from its place on the canvas.
+    Vec2 DockingShift() const;
     virtual void OnResized() {}
 
 private:

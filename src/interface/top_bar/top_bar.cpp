@@ -25,6 +25,7 @@ void CoinButton::OnEnabled() {
 TopBarManager::TopBarManager(Widget& root) : WidgetComponent(root) {
     Box& band = root.Add<Box>(At(0, -90, kCanvasSize.x, 180).From(Anchor::Top), theme::kInk.WithAlpha(0.3f));
     band.Bleed = Edges::Sides | Edges::Top;
+    band.Docks = Edges::Top;
 
     _topBarButtons.push_back(
         &band.Add<PressButton>(At(-440, 0, 140), "profileButton").Attach<ProfileButton>());
