@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 
+#include <set>
+
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/text_field.h"
@@ -102,6 +104,24 @@ TEST(Driver, ReportsAVehicleBeyondWhatAnIntHoldsAtABound) {
         const Json& vehicle = state["puzzle"]["vehicles"].AsArray().front();
         EXPECT_EQ(std::abs(vehicle["x"].AsInt()), 1'000'000) << x;
     }
+}
+
+TEST(Driver, NamesTheTunnelThatEachVehicleCameOutOf) {
+    // Level 37 has two tunnels, whose front vehicles have no id of their own.
+    GameSession game;
+    PuzzlePlayer player(game);
+    player.EnterLevel();
+    player.LoadInPlace(37);
+    std::multiset<int> tunnels;
+    const Json state = game.State();
+    for (const Json& vehicle : state["puzzle"]["vehicles"].AsArray()) {
+        if (vehicle["tunnel"].AsInt() > 0) {
+            EXPECT_EQ(vehicle["id"].AsInt(), 0);
+        }
+        tunnels.insert(vehicle["tunnel"].AsInt());
+    }
+    EXPECT_EQ(tunnels.count(1), 1);
+    EXPECT_EQ(tunnels.count(2), 1);
 }
 
 TEST(Game, OpensOnlyHttpsAddresses) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "puzzle/game_manager.h"
+#include "puzzle/loading/save_load_manager.h"
 #include "puzzle/parking/parking_manager.h"
 #include "puzzle/shapes/passanger_que_manager.h"
 #include "puzzle/vehicles/vehicle_manager.h"
@@ -35,9 +36,19 @@ glm::ivec2 ReportedPixel(Vec2 pixel) {
     return glm::round(Vec2(bounded(pixel.x), bounded(pixel.y)));
 }
 
+/// From 1, the place in the level file of the tunnel that the vehicle came out of; 0 for one placed in the
+/// lot.
+int TunnelOf(const Vehicle& vehicle) {
+    if (!vehicle.metroSpawner) return 0;
+    const auto& tunnels = SaveLoadManager::Instance()->metroSpawners;
+    const auto found = std::ranges::find(tunnels, vehicle.metroSpawner);
+    return found == tunnels.end() ? 0 : static_cast<int>(found - tunnels.begin()) + 1;
+}
+
 Json Describe(const Vehicle& vehicle) {
     const glm::ivec2 point = ReportedPixel(PixelOf(vehicle));
     return Json::Object{{"id", vehicle.vehicleId},
+                        {"tunnel", TunnelOf(vehicle)},
                         {"type", EnumName(vehicle.vehicleType)},
                         {"color", EnumName(vehicle.color)},
                         {"state", StateName(vehicle.State)},
