@@ -3,11 +3,8 @@
 #include <csignal>
 #include <thread>
 
-#include "app/drive/puzzle_report.h"
 #include "engine/core/text.h"
-#include "levels/catalog.h"
 #include "platform/storage/files.h"
-#include "platform/storage/preference_table.h"
 #include "support/child_process.h"
 #include "support/puzzle_player.h"
 
@@ -15,16 +12,11 @@ namespace boltyard {
 namespace {
 
 using namespace std::chrono_literals;
-/// Where the first level's winning order taps, in window pixels, as the game without a window sees it.
+/// Where the first level's winning order taps, as the game without a window sees it.
 std::vector<Vec2> FirstLevelTaps() {
     GameSession game;
-    PuzzlePlayer player(game);
-    player.EnterLevel();
-    std::vector<Vec2> pixels;
-    const auto orders = levels::ParseWinningOrders(levels::ReadTextFile(levels::kWinningOrdersPath));
-    for (const levels::Tap& tap : orders.at(1))
-        pixels.push_back(PixelOf(PuzzlePlayer::VehicleWithId(tap.Number)));
-    return pixels;
+    PuzzlePlayer(game).EnterLevel();
+    return PuzzlePlayer::WinningPixels();
 }
 
 /// An X server of its own, for as long as the object lives.
@@ -52,12 +44,6 @@ private:
     std::string _name;
 };
 
-int SavedLevel(const std::filesystem::path& store) {
-    const PreferenceMap values = PreferenceTable(store).ReadAll();
-    const auto found = values.find("CurrentLevel");
-    return found == values.end() ? 1 : static_cast<int>(std::get<std::int64_t>(found->second));
-}
-
 TEST(RealWindow, WinsTheFirstLevelByMouseClicks) {
     const std::vector<Vec2> taps = FirstLevelTaps();
     const VirtualDisplay display;
@@ -80,7 +66,7 @@ TEST(RealWindow, WinsTheFirstLevelByMouseClicks) {
                          std::to_string(int(pixel.y)), "click", "1"});
             std::this_thread::sleep_for(1.5s);
         }
-        return SavedLevel(data / "prefs.db") == 2;
+        return SavedInteger(data / "prefs.db", "CurrentLevel") == 2;
     };
     EXPECT_TRUE(WithinRealTime(60s, clickTheOrder)) << "the window's log:\n" << data.Read("game.log");
     game.Signal(SIGTERM);

@@ -1,13 +1,11 @@
 #include <csignal>
 
-#include "app/drive/puzzle_report.h"
 #include "foundation/records/offers/ad_settings.h"
 #include "foundation/records/player/end_game_data.h"
 #include "foundation/records/player/user_level_data.h"
 #include "interface/level_end/level_success_screen.h"
 #include "interface/level_road_fixture.h"
 #include "platform/storage/files.h"
-#include "platform/storage/preference_table.h"
 #include "support/child_process.h"
 #include "window_kit/windows/window_manager.h"
 
@@ -55,10 +53,8 @@ TEST(LevelRoad, AGameKilledOnTheSuccessScreenHasKeptTheWin) {
     std::string commands = "step 300\n";
     {
         LevelRoad road(1);
-        for (const levels::Tap& tap : PuzzlePlayer::WinningOrder()) {
-            const Vec2 pixel = PixelOf(PuzzlePlayer::VehicleWithId(tap.Number));
+        for (const Vec2 pixel : PuzzlePlayer::WinningPixels())
             commands += fmt::format("tap {} {}\nstep 120\n", pixel.x, pixel.y);
-        }
     }
     for (int poll = 0; poll < 20; ++poll) commands += "state\nstep 30\n";
     commands += "step 100000000\n";  // the player looks at the screen until the game is killed
@@ -71,9 +67,7 @@ TEST(LevelRoad, AGameKilledOnTheSuccessScreenHasKeptTheWin) {
     })) << game.Output().substr(0, 2000);
     game.Signal(SIGKILL);
     EXPECT_EQ(game.Await().Status, 128 + SIGKILL);
-    const PreferenceMap saved = PreferenceTable(data / "prefs.db").ReadAll();
-    ASSERT_TRUE(saved.contains("CurrentLevel"));
-    EXPECT_EQ(std::get<std::int64_t>(saved.at("CurrentLevel")), 2);
+    EXPECT_EQ(SavedInteger(data / "prefs.db", "CurrentLevel"), 2);
 }
 
 TEST(LevelRoad, AWinThatWasNotPlayedCountsOnceAndIsNotReported) {

@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "foundation/data_accessor.h"
 #include "foundation/records/force_open_levels.h"
+#include "platform/storage/preference_table.h"
 #include "platform/storage/sqlite_preferences.h"
 #include "support/fake_machine.h"
 
@@ -44,6 +45,13 @@ private:
 };
 
 }  // namespace
+
+std::optional<std::int64_t> SavedInteger(const std::filesystem::path& path, const std::string& key) {
+    const PreferenceMap values = PreferenceTable(path).ReadAll();
+    const auto found = values.find(key);
+    if (found == values.end() || !std::holds_alternative<std::int64_t>(found->second)) return std::nullopt;
+    return std::get<std::int64_t>(found->second);
+}
 
 GameSession::GameSession(SessionOptions options)
     : _options{.DataFolder = DataFolder(),

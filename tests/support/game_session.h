@@ -34,6 +34,10 @@ struct SessionOptions {
 /// A step that cannot be done throws, which ends and fails the test with a description of what was on screen.
 /// So does any fault, at the end, unless `ExpectFaults` was called. The game's own objects can be reached as
 /// from game code.
+/// A whole number saved under `key` in the store at `path`, which another program may be using; none when it
+/// is absent.
+std::optional<std::int64_t> SavedInteger(const std::filesystem::path& path, const std::string& key);
+
 class GameSession {
 public:
     static constexpr Seconds kPatience = 30s;

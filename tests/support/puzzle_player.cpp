@@ -79,6 +79,12 @@ const levels::TapOrder& PuzzlePlayer::WinningOrder() {
     return orders.at(CurrentFile());
 }
 
+std::vector<Vec2> PuzzlePlayer::WinningPixels() {
+    std::vector<Vec2> pixels;
+    for (const levels::Tap& tap : WinningOrder()) pixels.push_back(PixelOf(VehicleWithId(tap.Number)));
+    return pixels;
+}
+
 void PuzzlePlayer::Win() { PlayToEnd(WinningOrder(), true); }
 
 void PuzzlePlayer::Lose() {

@@ -43,6 +43,9 @@ public:
 
     /// The kept winning order of the level now loaded.
     static const levels::TapOrder& WinningOrder();
+    /// Where that order taps, in window pixels, for a level at its start whose taps are all on vehicles
+    /// standing in the lot: what a player outside the process would click.
+    static std::vector<Vec2> WinningPixels();
 
     // Both play a shipped level from its start, and return in the frame in which it ends.
     /// By its kept winning order.
