@@ -5,6 +5,8 @@
 #include "interface/profile/win_streak_manager.h"
 #include "services/firebase_helper.h"
 #include "support/game_session.h"
+#include "support/widget_search.h"
+#include "window_kit/widgets/dialog.h"
 #include "window_kit/widgets/portrait.h"
 #include "window_kit/windows/window_manager.h"
 
@@ -102,6 +104,23 @@ TEST_F(SettingsScreen, EitherGestureRevealsTheConfigurationUntilTheClose) {
     EXPECT_FALSE(isRevealed());
     _game.Tap("versionText");
     EXPECT_TRUE(isRevealed());
+    _game.Wait(0.5s);
+
+    // Inside the panel, below the version line, over nothing of the map.
+    const Widget& screen = WindowManager::Instance()->GetScreenOfType(ScreenType::SettingsScreen)->Root();
+    const auto labelOf = [&](const std::function<bool(const std::string&)>& wanted) {
+        return OnCanvas(
+            *FindAll<Label>(screen, [&](const Label& label) { return wanted(label.Text()); }).at(0));
+    };
+    const Rect panel = OnCanvas(FindAll<Dialog>(screen, [](const Dialog&) { return true; }).at(0)->Panel);
+    const std::string userId = _game.TextPref("UserId");
+    float above = labelOf([&](const std::string& text) { return text.starts_with(userId); }).Min.y;
+    for (const std::string& debugText : {FirebaseHelper::RemoteFull(), FirebaseHelper::AbFull()}) {
+        const Rect line = labelOf([&](const std::string& text) { return text == debugText; });
+        EXPECT_LE(line.Max.y, above) << debugText;
+        EXPECT_GE(line.Min.y, panel.Min.y) << debugText;
+        above = line.Min.y;
+    }
 
     _game.Tap("closeButton");
     Open("settingButton");

@@ -28,16 +28,10 @@ void SettingsScreenController::OnEnabled() {
     OnTap(_view.Frame.Close, [this] { Hide(); });
 }
 
-void SettingsScreenController::OnDisabled() {
-    _view.RemoteText.Hide();
-    _view.AbText.Hide();
-}
+void SettingsScreenController::OnDisabled() { _view.HideDebugTexts(); }
 
 void SettingsScreenController::OnDoubleTap() {
-    _view.RemoteText.SetText(FirebaseHelper::RemoteFull());
-    _view.RemoteText.Show();
-    _view.AbText.SetText(FirebaseHelper::AbFull());
-    _view.AbText.Show();
+    _view.ShowDebugTexts(FirebaseHelper::RemoteFull(), FirebaseHelper::AbFull());
 }
 
 void TermsAndPrivacyPopupController::OnEnabled() {

@@ -13,9 +13,12 @@ Button& AddLink(Widget& body, const Place& place, std::string name, std::string 
     return body.Add<TextButton>(place, std::move(name), std::move(text), theme::kPurple, std::move(icon));
 }
 
+// The panel's length below its body while the debug texts show.
+constexpr float kDebugTextsLength = 170;
+
 Label& AddDebugText(Widget& body, float y) {
-    Label& text = body.Add<Label>(At(0, y, 1000, 110).From(Anchor::Bottom), "",
-                                  TextStyle{.Size = 36, .HasTags = false});
+    Label& text =
+        body.Add<Label>(At(0, y, 830, 76).From(Anchor::Bottom), "", TextStyle{.Size = 34, .HasTags = false});
     text.Hide();
     return text;
 }
@@ -48,8 +51,22 @@ SettingsView::SettingsView(Widget& root)
       TitleArea(Frame.Title.Add<Button>(Fill(40, 0), "settingsObj")),
       VersionArea(Frame.Body.Add<Button>(At(0, -436, 830, 100), "versionText")),
       VersionText(VersionArea.Add<Label>(Fill(), "", TextStyle{34}.OneLine())),
-      RemoteText(AddDebugText(Frame.Body, -70)),
-      AbText(AddDebugText(Frame.Body, -180)) {}
+      RemoteText(AddDebugText(Frame.Body, 22)),
+      AbText(AddDebugText(Frame.Body, -62)) {}
+
+void SettingsView::ShowDebugTexts(std::string remote, std::string ab) {
+    RemoteText.SetText(std::move(remote));
+    AbText.SetText(std::move(ab));
+    RemoteText.Show();
+    AbText.Show();
+    Frame.Lengthen(kDebugTextsLength);
+}
+
+void SettingsView::HideDebugTexts() {
+    RemoteText.Hide();
+    AbText.Hide();
+    Frame.Lengthen(0);
+}
 
 Dialog& AddTermsAndPrivacyDialog(Widget& root) {
     Dialog& dialog = root.Add<Dialog>(Vec2(960, 1320), "Terms & Privacy");

@@ -21,9 +21,13 @@ struct SettingsView {
     Button& TitleArea;
     Button& VersionArea;
     Label& VersionText;
-    // Under the panel; they start hidden.
+    // Under the version line; they start hidden.
     Label& RemoteText;
     Label& AbText;
+
+    /// The panel grows to hold them.
+    void ShowDebugTexts(std::string remote, std::string ab);
+    void HideDebugTexts();
 };
 
 /// The game's own terms and privacy notice.

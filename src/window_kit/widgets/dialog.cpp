@@ -32,12 +32,20 @@ void Wallpaper::Paint(Painter& painter) const {
 Dialog::Dialog(Vec2 size, std::string title, Color tint, Color titleTint)
     : Dim(Add<Backdrop>()),
       Panel(Add<Slab>(At(0, -20, size.x, size.y), tint, 72)),
-      Body(Panel.Add<Widget>()),
-      Title(Panel.Add<Badge>(At(0, size.y / 2 - 8, std::min(size.x - 250, 680.f), 148), std::move(title),
-                             titleTint)),
+      // Held at the panel's top, so that a longer panel grows downwards only.
+      Body(Panel.Add<Widget>(At(0, -size.y / 2, size.x, size.y).From(Anchor::Top))),
+      Title(Panel.Add<Badge>(At(0, -8, std::min(size.x - 250, 680.f), 148).From(Anchor::Top),
+                             std::move(title), titleTint)),
       Close(Panel.Add<CloseButton>(size.x / 2 - 36, size.y / 2 - 28)) {
+    Close.SetPlace(At(size.x / 2 - 36, -28, Close.Size().x, Close.Size().y).From(Anchor::Top));
     Panel.HasHighlight = false;
     PopsIn(Panel);
+}
+
+void Dialog::Lengthen(float extra) {
+    const float growth = extra - std::exchange(_extra, extra);
+    Panel.SetPosition(Panel.Position() - Vec3(0, growth / 2, 0));
+    Panel.SetSize(Panel.Size() + Vec2(0, growth));
 }
 
 }  // namespace boltyard

@@ -30,6 +30,13 @@ public:
     Badge& Title;
     /// Hide it where the window has none.
     CloseButton& Close;
+
+    /// Lets the panel reach `extra` units below the body, for content that shows only at times; the title,
+    /// the close button and the body stay where they are. 0 takes it back.
+    void Lengthen(float extra);
+
+private:
+    float _extra = 0;
 };
 
 }  // namespace boltyard
