@@ -38,6 +38,22 @@ TEST(DailyRewards, GiveOneClaimADayAndStartAgainAfterTheSeventh) {
     EXPECT_EQ(game.IntPref("day_6_claimed"), 0);
 }
 
+TEST(DailyRewards, PayNothingMoreForAClockSetBack) {
+    GameSession game({.Preferences = {{"CurrentLevel", 3}, {"Resource_Coin", 0}}, .ShowsPromotions = true});
+    game.TapWhenReady("claimButton");
+    game.RunUntilButton("playButton");
+    ASSERT_EQ(game.IntPref("Resource_Coin"), 50);
+
+    game.Restart(-24h);
+    game.RunUntilScene("MainScene");
+    game.Wait(2s);
+    if (game.HasButton("claimButton")) game.Tap("claimButton");
+    game.Wait(2s);
+    EXPECT_THAT(game.Windows(), IsEmpty());
+    EXPECT_EQ(game.IntPref("Resource_Coin"), 50);
+    EXPECT_EQ(game.IntPref("day_1_claimed"), 0);
+}
+
 TEST(Promotions, OpenAtTheirLevels) {
     struct Case {
         int Level;
