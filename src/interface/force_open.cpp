@@ -6,6 +6,7 @@
 #include "foundation/records/force_open_levels.h"
 #include "foundation/records/offers/no_ads_offer_so.h"
 #include "foundation/saving/constants.h"
+#include "foundation/saving/data_saver.h"
 #include "foundation/tasks/task_handler.h"
 #include "interface/daily_rewards/daily_rewards_screen.h"
 #include "window_kit/windows/window_manager.h"
@@ -24,7 +25,12 @@ void CheckDailyRewards(const Tracked& mainScene) {
 
 void CheckRateUsLevels(const Tracked& mainScene) {
     if (!HoldsCurrentLevel(GameData().ForceOpenLevelsData.ForceOpenLevelsRateUs)) return;
-    Tasks().AddTask<OpenRateUsPopupTask>(&mainScene, [] { ShowPopup(PopupType::RateUsPopup); });
+    // Once at a listed level, however often the map is seen there, since levels only rise.
+    if (DataSaver::GetData<int>(Constants::RATE_US_POPUP_SHOWED_LEVEL) >= CurrentLevel()) return;
+    Tasks().AddTask<OpenRateUsPopupTask>(&mainScene, [] {
+        DataSaver::SetData(Constants::RATE_US_POPUP_SHOWED_LEVEL, CurrentLevel());
+        ShowPopup(PopupType::RateUsPopup);
+    });
 }
 
 bool IsNoAdsOfferDue() {

@@ -3,7 +3,7 @@
 #include "engine/services/review_service.h"
 #include "foundation/data_accessor.h"
 #include "foundation/tasks/task_handler.h"
-#include "support/game_session.h"
+#include "support/puzzle_player.h"
 
 // The windows that open by themselves in the main scene.
 namespace boltyard {
@@ -38,6 +38,22 @@ TEST(DailyRewards, GiveOneClaimADayAndStartAgainAfterTheSeventh) {
     EXPECT_EQ(game.IntPref("day_6_claimed"), 0);
 }
 
+TEST(DailyRewards, PayNothingMoreForAClockSetBack) {
+    GameSession game({.Preferences = {{"CurrentLevel", 3}, {"Resource_Coin", 0}}, .ShowsPromotions = true});
+    game.TapWhenReady("claimButton");
+    game.RunUntilButton("playButton");
+    ASSERT_EQ(game.IntPref("Resource_Coin"), 50);
+
+    game.Restart(-24h);
+    game.RunUntilScene("MainScene");
+    game.Wait(2s);
+    if (game.HasButton("claimButton")) game.Tap("claimButton");
+    game.Wait(2s);
+    EXPECT_THAT(game.Windows(), IsEmpty());
+    EXPECT_EQ(game.IntPref("Resource_Coin"), 50);
+    EXPECT_EQ(game.IntPref("day_1_claimed"), 0);
+}
+
 TEST(Promotions, OpenAtTheirLevels) {
     struct Case {
         int Level;
@@ -67,6 +83,41 @@ TEST(Promotions, OpenAtTheirLevels) {
         EXPECT_EQ(Tasks().IfTypeOfTaskExists(ParseEnum<TaskType>(c.Task).value()), c.IsDue)
             << c.Task << " at level " << c.Level << " with " << c.AdFreeLevels << ", " << c.LastClaim;
     }
+}
+
+TEST(RateUsPopup, OpensOnceForEachListedLevel) {
+    TempFolder folder;
+    const auto source = folder.Write("remote.json", R"({"RemoteConfigVersionNumber": 2, "RemoteConfig":
+        {"RemoteConfig": [{"Id": "later", "TargetFilters": {}, "AllConfig":
+            {"ForceOpenLevelsRemoteConfig": {"ForceOpenLevelsRateUs": [8, 9]}}}]}})");
+    GameSession game({.Preferences = {{"CurrentLevel", 8}, {"DailyRewardCollectedDate", kEarlierToday}},
+                      .Settings = R"({"remoteConfigSource": ")" + source.string() + "\"}",
+                      .ShowsPromotions = true});
+    PuzzlePlayer player(game);
+    const auto expectNoPopup = [&](const char* after) {
+        game.RunUntilScene("MainScene");
+        game.Wait(2s);
+        EXPECT_THAT(game.Windows(), IsEmpty()) << after;
+    };
+    game.TapWhenReady("starButton");
+    game.Wait(1s);
+    expectNoPopup("a rating");
+
+    player.EnterLevel();
+    player.Lose();
+    game.RunUntilWindow("LevelFailScreen");
+    while (game.HasWindow("LevelFailScreen")) game.TapWhenReady("closeButton", "LevelFailScreen");
+    expectNoPopup("a loss");
+    game.Restart();
+    expectNoPopup("a restart");
+
+    player.EnterLevel();
+    player.Win();
+    game.TapWhenReady("continueButton");
+    game.RunUntilWindow("RateUsPopup");
+    game.TapWhenReady("closeButton", "RateUsPopup");
+    game.Restart();
+    expectNoPopup("a close");
 }
 
 class RateUs : public Test, public IReviewService {

@@ -178,5 +178,25 @@ TEST_F(ShopInALevel, AContinueThatIsShortOfCoinsGoesThroughAfterAGrant) {
     EXPECT_FALSE(_game.State()["puzzle"]["ended"].AsBool());
 }
 
+TEST_F(ShopInALevel, CoinsBoughtThroughTheCounterBuyNoContinue) {
+    _player.Lose();
+    // Even after the continue was once short of coins.
+    _game.TapWhenReady("buyEgoWithCoinsButton");
+    _game.Tap("closeButton", "ShopScreen");
+    _game.Tap("topBarCoinButton");
+    TakeOffer(_game, 0);
+    Collect(_game);
+    _game.Wait(1s);
+    EXPECT_THAT(_game.Windows(), ElementsAre("LevelFailScreen"));
+    EXPECT_EQ(_game.IntPref("Resource_Coin"), 1 + 300);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(_game.State()["puzzle"]["ended"].AsBool());
+
+    _game.Tap("buyEgoWithCoinsButton");
+    _game.Wait(1s);
+    EXPECT_THAT(_game.Windows(), IsEmpty());
+    EXPECT_EQ(_game.IntPref("Resource_Coin"), 1 + 300 - 100);
+}
+
 }  // namespace
 }  // namespace boltyard

@@ -34,6 +34,8 @@ inline constexpr char FILL_BOOSTER_FIRST_TIME_ADDED[] = "FillBooster_FirstTimeAd
 inline constexpr char LEVEL_RACE_START_SCREEN_SHOWED_FIRST_TIME[] = "LevelRaceStartScreenShowedFirstTime";
 inline constexpr char WIN_STREAK_ROCKETS_START_SCREEN_SHOWED_FIRST_TIME[] =
     "WinStreakRocketsStartScreenShowedFirstTime";
+/// The last level at which the rate-us popup opened by itself.
+inline constexpr char RATE_US_POPUP_SHOWED_LEVEL[] = "RateUsPopupShowedLevel";
 
 // Answers of outside services.
 inline constexpr char COUNTRY_INFO_JSON[] = "CountryInfoJSON";

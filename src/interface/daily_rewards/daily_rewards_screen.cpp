@@ -49,7 +49,8 @@ DailyRewardsScreenController::DailyRewardsScreenController(Widget& root) : Scree
 
 bool DailyRewardsScreenController::HasCollectedToday() {
     const auto time = ParseDateTime(DataSaver::GetData<std::string>(Constants::DAILY_REWARD_COLLECTED_DATE));
-    return time && Calendar::DayOf(*time) == Calendar::Today();
+    // A claim dated later than today was made before the calendar was set back, and pays for today too.
+    return time && Calendar::DayOf(*time) >= Calendar::Today();
 }
 
 void DailyRewardsScreenController::OnEnabled() {

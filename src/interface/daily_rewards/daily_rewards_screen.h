@@ -27,7 +27,7 @@ public:
     explicit DailyRewardsScreenController(Widget& root);
     ScreenType GetScreenType() const override { return ScreenType::DailyRewardsScreen; }
 
-    /// By the UTC date.
+    /// By the UTC date; a claim dated after today counts as today's.
     static bool HasCollectedToday();
 
 private:

@@ -74,14 +74,29 @@ void BuyEgoWithCoinButton::OnEnabled() {
     Offer(Rewards());
     _price = Offers().EgoPrice;
     _view.Cost.SetNumber(_price);
-    Listen(UIEvents::OnEgoRewardScreenClosed, this, &BuyEgoWithCoinButton::OnClicked);
+    _awaitsBoughtCoins = false;
+    // The screen's coin counter opens the same shop, and what is bought there is the player's to spend.
+    Listen(UIEvents::OnEgoRewardScreenClosed, this, [this] {
+        if (std::exchange(_awaitsBoughtCoins, false)) OnClicked();
+    });
 }
 
 void BuyEgoWithCoinButton::OnClicked() {
-    if (Resources().Count(ResourceType::Coin) < _price) return OpenShop(ShopScreenMode::EgoScreenMode);
+    if (Resources().Count(ResourceType::Coin) < _price) {
+        SendToShop();
+        return;
+    }
     PlaySound(SoundType::CoinSpend);
     Resources().LoseResourceOfType(ResourceType::Coin, _price);
     Grant(true);
+}
+
+StepRoutine BuyEgoWithCoinButton::SendToShop() {
+    OpenShop(ShopScreenMode::EgoScreenMode);
+    _awaitsBoughtCoins = true;
+    co_await WaitUntil([] { return !FindScreen(ScreenType::ShopScreen)->IsShown(); });
+    // A card hides the shop as it opens the reward screen: without one, the shop was left empty-handed.
+    _awaitsBoughtCoins = FindScreen(ScreenType::GenericRewardsScreen)->IsShown();
 }
 
 }  // namespace boltyard

@@ -71,8 +71,11 @@ public:
 private:
     void OnEnabled() override;
     void OnClicked() override;
+    StepRoutine SendToShop();
 
     int _price = 0;
+    /// From the moment this button opens the shop until what was bought there has been collected.
+    bool _awaitsBoughtCoins = false;
 };
 
 }  // namespace boltyard
