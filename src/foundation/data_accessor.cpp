@@ -3,6 +3,7 @@
 #include "engine/core/global.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/audio/haptic_manager.h"
+#include "foundation/objects/single_instance.h"
 #include "foundation/records/player/user_level_data.h"
 #include "foundation/resources/resource_manager.h"
 #include "foundation/saving/data_saver.h"
@@ -13,8 +14,8 @@ namespace {
 
 std::unique_ptr<DataAccessor>& Root() { return Global<std::unique_ptr<DataAccessor>>(); }
 
-template <class T>
-T& Built(const std::unique_ptr<T>& part) {
+template <class Part>
+auto& Built(const Part& part) {
     if (!part) throw std::logic_error("the game's data is not loaded yet");
     return *part;
 }
@@ -25,9 +26,7 @@ DataAccessor::DataAccessor() = default;
 DataAccessor::~DataAccessor() = default;
 
 DataAccessor& DataAccessor::Create() {
-    if (Root()) {
-        LogWarning("You are trying to create another instance of DATA_ACCESSOR. Ignoring...");
-    } else {
+    if (IsFirstInstance(Root().get(), "DATA_ACCESSOR", LogLevel::Warning)) {
         Root().reset(new DataAccessor());
         // A first start writes many keys; one trip to the disk is enough for them.
         DataSaver::Together([] { Root()->ConstructLocalObjects(); });
@@ -39,7 +38,7 @@ DataAccessor* DataAccessor::Instance() { return Root().get(); }
 
 void DataAccessor::ConstructLocalObjects() {
     LocalGameData.Initialize();
-    TaskHandler = std::make_unique<boltyard::TaskHandler>();
+    TaskHandler = &TaskHandler::Create();
     ResourceManager = std::make_unique<boltyard::ResourceManager>();
     HapticManager::CheckHaptics();
     if (AudioManager* audio = AudioManager::Instance()) audio->CheckSound();

@@ -22,7 +22,8 @@ public:
     ~DataAccessor();
 
     boltyard::LocalGameData LocalGameData;
-    std::unique_ptr<boltyard::TaskHandler> TaskHandler;
+    /// `TaskHandler::Create` keeps it, as there is one per game.
+    boltyard::TaskHandler* TaskHandler = nullptr;
     std::unique_ptr<boltyard::ResourceManager> ResourceManager;
 
 private:

@@ -129,5 +129,16 @@ TEST_F(TasksTest, TheLockNeverOutlastsTheQueue) {
     ExpectIdle();
 }
 
+TEST_F(TasksTest, ASecondHandlerIsLoggedAndTheFirstKeepsItsQueue) {
+    Queue<OpenDailyRewardsTask>('d');
+    TaskHandler& first = Tasks();
+    EXPECT_EQ(&TaskHandler::Create(), &first);
+    EXPECT_EQ(TaskHandler::Instance(), &first);
+    EXPECT_TRUE(_machine.Log.Contains(
+        "You are trying to create another instance of TASK HANDLER. Ignoring...", LogLevel::Info));
+    StartQueue();
+    EXPECT_EQ(_opened, "d");
+}
+
 }  // namespace
 }  // namespace boltyard

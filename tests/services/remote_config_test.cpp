@@ -191,13 +191,35 @@ TEST_F(RemoteConfigTest, WithoutAnAttributionAnswerTheEntryWaitsForLevelFive) {
     EXPECT_EQ(_game->TextPref("af_status"), "organic");
 }
 
-TEST_F(RemoteConfigTest, AFilterThatMakesNoSenseEndsTheEvaluationWithoutAFault) {
-    Publish(3,
-            Entry("A", 2, 30, R"({"app_version": {"op": "~", "value": "1.0"}})") + ',' + Entry("B", 1, 40));
-    Start();
-    EXPECT_EQ(Manager().GetCurrentConfigEntry(), nullptr);
-    EXPECT_TRUE(Events("remote_process").empty());
-    EXPECT_THAT(_game->LogText(), HasSubstr("Unsupported operator: ~"));
+TEST_F(RemoteConfigTest, AFilterThatMakesNoSenseEndsTheEvaluationFetchedOrFromTheBackup) {
+    constexpr char kTest[] = R"({"id": "T", "priority": 1, "coverage_percent": 100, "ab_groups": [
+        {"ab_group": 1, "weight": 1, "config": {"InterstitialAdSo_ShowTimeFrequency": 101}}]})";
+    const std::pair<const char*, const char*> conditions[] = {
+        {R"({"op": "~", "value": "1.0"})", "Unsupported operator: ~"},
+        {R"({"op": ">=", "value": "1.x"})", "Not a version: 1.x"}};
+    for (const auto& [condition, line] : conditions) {
+        SCOPED_TRACE(condition);
+        _server.emplace();
+        const std::string filters = fmt::format(R"({{"app_version": {}}})", condition);
+        Publish(3, Entry("A", 2, 30, filters) + ',' + Entry("B", 1, 40), kTest);
+        const auto expectNothingDone = [this] {
+            EXPECT_EQ(Manager().GetCurrentConfigEntry(), nullptr);
+            EXPECT_FALSE(_game->Pref("abtest_T_included"));
+            EXPECT_TRUE(Events("remote_process").empty());
+            EXPECT_TRUE(Events("ab_process").empty());
+        };
+        Start();
+        expectNothingDone();
+        EXPECT_THAT(_game->LogText(), HasSubstr(line));
+        const int shipped = Frequency();
+
+        // With the server gone, the second start evaluates the backup.
+        _server.reset();
+        Restart();
+        _game->Wait(1s);
+        expectNothingDone();
+        EXPECT_EQ(Frequency(), shipped);
+    }
 }
 
 }  // namespace

@@ -2,15 +2,26 @@
 
 #include <algorithm>
 
+#include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "foundation/bus/event_manager.h"
+#include "foundation/objects/single_instance.h"
 
 namespace boltyard {
 namespace {
 
 std::string NameOf(const std::shared_ptr<ITask>& task) { return EnumName(task->TaskType); }
 
+std::unique_ptr<TaskHandler>& Stored() { return Global<std::unique_ptr<TaskHandler>>(); }
+
 }  // namespace
+
+TaskHandler& TaskHandler::Create() {
+    if (IsFirstInstance(Stored().get(), "TASK HANDLER", LogLevel::Info)) Stored().reset(new TaskHandler());
+    return *Stored();
+}
+
+TaskHandler* TaskHandler::Instance() { return Stored().get(); }
 
 TaskHandler::TaskHandler() {
     Subscribe(UIEvents::BlockInput, this, [this](bool isBlocked) { _isInputBlocked = isBlocked; });

@@ -16,7 +16,10 @@ namespace boltyard {
 /// A task whose owner is destroyed, or whose action throws, is dropped.
 class TaskHandler : public Tracked {
 public:
-    TaskHandler();
+    /// A second call is logged and ignored.
+    static TaskHandler& Create();
+    /// Null before `Create`.
+    static TaskHandler* Instance();
 
     /// A task of a type that is queued or running is ignored. Adding does not start the queue.
     void AddTask(std::shared_ptr<ITask> task);
@@ -66,6 +69,7 @@ public:
     void LogAllTasks() const;
 
 private:
+    TaskHandler();
     Routine ProcessTaskQ();
     void Finish(const std::shared_ptr<ITask>& task);
     void DropOrphans();

@@ -4,6 +4,7 @@
 #include "engine/data/assets.h"
 #include "engine/scene/scenes.h"
 #include "foundation/data_accessor.h"
+#include "foundation/objects/single_instance.h"
 #include "foundation/records/player/user_data.h"
 #include "services/ads/views/ad_canvas.h"
 
@@ -17,7 +18,7 @@ const std::string& UnitId(std::string_view setting) { return Settings()["ads"][s
 }  // namespace
 
 void AdsManager::Create() {
-    if (Stored()) return LogWarning("You are trying to create another instance of ADS_MANAGER. Ignoring...");
+    if (!IsFirstInstance(Stored().get(), "ADS_MANAGER", LogLevel::Warning)) return;
 
     IAdMediation& mediation = Service<IAdMediation>();
     mediation.SetUserId(GameData().UserData.UserID());

@@ -70,15 +70,15 @@ Routine RemoteConfigManager::FallbackToLocalConfig() {
         co_return;
     }
     LoadConfigFromPref();
-    co_await EvaluateCurrentConfig();
-    EvaluateAB();
+    const Evaluation evaluation = co_await Evaluate();
+    if (evaluation != Evaluation::Broken) EvaluateAB();
 }
 
 Routine RemoteConfigManager::FetchComplete() {
     ConfigBackup::Refresh(Service<IRemoteConfigService>().Values());
     LoadConfigFromPref();
-    const bool isEvaluated = co_await EvaluateCurrentConfig();
-    if (isEvaluated) EvaluateAB();
+    const Evaluation evaluation = co_await Evaluate();
+    if (evaluation == Evaluation::Done) EvaluateAB();
 }
 
 void RemoteConfigManager::LoadConfigFromPref() {
@@ -97,18 +97,23 @@ void RemoteConfigManager::LoadConfigFromPref() {
 }
 
 Task<bool> RemoteConfigManager::EvaluateCurrentConfig() {
+    const Evaluation evaluation = co_await Evaluate();
+    co_return evaluation == Evaluation::Done;
+}
+
+Task<RemoteConfigManager::Evaluation> RemoteConfigManager::Evaluate() {
     if (_entries) co_await WaitForAttribution();
     // A late fetch may have replaced the entries during the wait.
     if (!_entries) {
         LogError("RemoteConfig data is null.");
-        co_return false;
+        co_return Evaluation::NoEntries;
     }
     try {
         Adopt(FindEligibleEntry());
-        co_return true;
+        co_return Evaluation::Done;
     } catch (const ConfigError& error) {
         LogError("The remote config cannot be evaluated: {}", error.what());
-        co_return false;
+        co_return Evaluation::Broken;
     }
 }
 

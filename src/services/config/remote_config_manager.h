@@ -39,7 +39,12 @@ public:
 private:
     using Entry = std::shared_ptr<const RemoteConfigEntry>;
 
+    /// `Broken`: a filter made no sense, which ends the whole step, A/B tests included.
+    enum class Evaluation { NoEntries, Done, Broken };
+
     Routine FetchComplete();
+    /// The A/B tests follow a `Done` after a fetch, and anything but `Broken` from the backup.
+    Task<Evaluation> Evaluate();
     void LoadConfigFromPref();
     Routine WaitForAttribution();
     Entry FindEligibleEntry();
