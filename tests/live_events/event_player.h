@@ -12,9 +12,10 @@ namespace boltyard {
 
 /// A player who goes from level to level by taps, and dismisses whatever opens on the way.
 struct EventPlayer {
+    /// `settings` overlays data/settings.json.
     explicit EventPlayer(int level, std::map<std::string, PreferenceValue> preferences = {},
-                         bool isDeveloper = false)
-        : game(Options(level, std::move(preferences), isDeveloper)) {}
+                         bool isDeveloper = false, std::string settings = "{}")
+        : game(Options(level, std::move(preferences), isDeveloper, std::move(settings))) {}
 
     /// Goes on until `window` lies on top or, without one, the map is free and the task queue has run empty.
     /// Tells whether it got to `window` before the map.
@@ -63,10 +64,12 @@ struct EventPlayer {
 
 private:
     static SessionOptions Options(int level, std::map<std::string, PreferenceValue> preferences,
-                                  bool isDeveloper) {
+                                  bool isDeveloper, std::string settings) {
         preferences.emplace("CurrentLevel", level);
         preferences.emplace(Constants::WIN_STREAK_ROCKETS_START_SCREEN_SHOWED_FIRST_TIME, 1);
-        return {.Preferences = std::move(preferences), .IsDeveloper = isDeveloper};
+        return {.Preferences = std::move(preferences),
+                .Settings = std::move(settings),
+                .IsDeveloper = isDeveloper};
     }
 
     void Dismiss(const std::string& window) {

@@ -1,6 +1,7 @@
 #include "foundation/records/events/level_race_event_data.h"
 #include "live_events/event_player.h"
 #include "live_events/level_race/level_race_reward_screen.h"
+#include "support/temp_folder.h"
 
 namespace boltyard {
 namespace {
@@ -10,6 +11,13 @@ constexpr char kBoard[] = "LevelRaceLeaderboardScreen";
 constexpr char kEnd[] = "LevelRaceEndScreen";
 
 int Coins() { return Resources().Count(ResourceType::Coin); }
+
+/// The shipped race, in a remote section that leaves the bots out.
+constexpr char kRaceWithoutBots[] = R"({"RemoteConfigVersionNumber": 1, "ABTest": {"ab_tests": []},
+    "RemoteConfig": {"RemoteConfig": [{"Id": "solo", "Priority": 0, "TargetFilters": {}, "AllConfig": {
+        "LevelRaceEventRemoteConfig": {"IsEnabled": 1, "UnlockLevel": 15, "EnterWithAdLevel": 120,
+            "EventDuration": 45, "TargetLevelAmount": 7, "BeforeAfterLevelIndex": 60,
+            "BotPowerRepeatAmount": 3}}}]}})";
 
 /// Has just entered the first race, at its unlock level.
 class LevelRaceTest : public testing::Test, protected EventPlayer {
@@ -138,6 +146,89 @@ TEST(LevelRaceAdTest, FromItsLevelOnARaceTakesAWholeAdAndCanBeTurnedDown) {
     game.RunUntilWindow(kBoard);
     const LevelRaceEventData& race = Events().LevelRaceEventData;
     EXPECT_EQ(race.BotPowers[0].PowerValues, race.BotPowersAfter[0].PowerValues);
+}
+
+TEST(LevelRaceWithoutBotsTest, OnlyAPlayerWhoReachesTheTargetIsPaid) {
+    const struct {
+        bool IsRemote;
+        int Wins;
+        const char* Text;
+        int Coins;
+    } cases[] = {
+        {true, 0, "You haven't won any prizes.", 0},
+        {false, 3, "You haven't won any prizes.", 0},
+        {false, 7, "You won the Level Race", 300},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(fmt::format("{} remote, {} wins", test.IsRemote, test.Wins));
+        const TempFolder folder;
+        const std::string source = folder.Write("config.json", kRaceWithoutBots).string();
+        EventPlayer play(15, {}, false,
+                         test.IsRemote ? Json(Json::Object{{"remoteConfigSource", source}}).Dump() : "{}");
+        GameSession& game = play.game;
+        ASSERT_TRUE(play.Settle(kStart));
+        if (!test.IsRemote) Events().LevelRaceEventData.BotAmount = 0;
+        ASSERT_EQ(Events().LevelRaceEventData.BotAmount, 0);
+        game.Tap("startButton");
+        ASSERT_TRUE(play.Settle(kBoard));
+        EXPECT_EQ(std::ranges::count(game.Texts(), "0/7"), 1);
+
+        play.WinLevels(test.Wins, 1min);
+        game.Restart(1h);
+        ASSERT_TRUE(play.Settle(kEnd));
+        EXPECT_TRUE(game.HasText(test.Text));
+        const int before = Coins();
+        game.TapWhenReady("continueButton", kEnd);
+        EXPECT_EQ(Coins() - before, test.Coins);
+        EXPECT_TRUE(play.Record(EventType::LevelRace).IsNull());
+    }
+}
+
+TEST(LevelRaceRecordTest, ARecordWhoseBotListsDisagreeIsDroppedAndAShortFieldRacesOn) {
+    const auto record = [](const char* start, const char* bots) {
+        return fmt::format(
+            R"({{"EventType": 0, "EventStartTime": "2027-01-04T{}:00.0000000Z", "UserProgress": 0,
+                               "EnterLevel": 16, "IsCollected": false, {}}})",
+            start, bots);
+    };
+    const struct {
+        const char* What;
+        std::string Record;
+        /// What the player comes to: the map, or a screen that opens by itself or from the icon.
+        std::string Window;
+        const char* Text;
+    } cases[] = {
+        {"lists that disagree",
+         record(
+             "08:00",
+             R"("ProfilePictures": [1, 2, 3, 4], "ProfileFrames": [1, 2, 3, 4], "BotNames": ["Ann", "Bo"])"),
+         "", "START"},
+        {"no lists", record("08:00", R"("BotNames": [])"), kEnd, "You haven't won any prizes."},
+        {"two bots of four",
+         record("08:59", R"("ProfilePictures": [1, 2], "ProfileFrames": [3, 4], "BotNames": ["Ann", "Bo"])"),
+         kBoard, "Bo"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.What);
+        EventPlayer play(16, {{"LevelRaceEvent", test.Record}});
+        GameSession& game = play.game;
+        if (test.Window.empty()) {
+            EXPECT_FALSE(play.Settle(kEnd));
+            EXPECT_TRUE(play.Record(EventType::LevelRace).IsNull());
+            EXPECT_NE(game.LogText().find("level race record dropped"), std::string::npos);
+        } else if (test.Window == kBoard) {
+            play.Settle();
+            game.Tap("levelRaceHudIcon");
+            EXPECT_EQ(std::ranges::count(game.Texts(), "0/7"), 3);
+        } else {
+            ASSERT_TRUE(play.Settle(test.Window));
+            game.Wait(1s);
+        }
+        EXPECT_TRUE(game.HasText(test.Text));
+        const int before = Coins();
+        play.Settle();
+        EXPECT_EQ(Coins(), before);
+    }
 }
 
 }  // namespace

@@ -299,6 +299,23 @@ TEST_F(RocketsTest, SavedRunsThatAreOverOrMakeNoSenseLeadSomewhere) {
     }
 }
 
+// The first part locks again when its unlock level is raised, and a second part that runs must stay in reach.
+TEST_F(RocketsTest, ALockedIconTellsSoAndStillOpensTheSecondPart) {
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"", {}},
+        {Running(2), {kLeaderboard}},
+        {Finished(2), {kWaiting}},
+        {Finished(2, "2027-01-03T08:00:00Z"), {kWaiting}},
+    };
+    for (const auto& [part2, windows] : cases) {
+        SCOPED_TRACE(part2);
+        Begin({{kPart1Key, Finished(1)}, {kPart2Key, part2}}, 21);
+        _game->TapWhenReady(kIcon);
+        EXPECT_TRUE(_game->HasText("Not unlocked yet!"));
+        EXPECT_THAT(_game->Windows(), testing::ElementsAreArray(windows));
+    }
+}
+
 TEST_F(RocketsTest, WildSettingsStillGiveARunThatCanBeWonAndClosed) {
     for (const int wild : {INT_MIN, 0, INT_MAX}) {
         SCOPED_TRACE(wild);

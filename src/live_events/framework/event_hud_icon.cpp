@@ -41,7 +41,10 @@ void EventHudIcon::ActivateNotEnteredMode() {
 
 void EventHudIcon::AddButtonListener() {
     OnTap(_view.HudIconButton, [this] {
-        if (Data().EventStatus == EventStatus::Locked) return ShowToast("Not unlocked yet!");
+        if (Data().EventStatus == EventStatus::Locked) {
+            ShowToast("Not unlocked yet!");
+            if (!OpensWhileLocked()) return;
+        }
         OpenScreen();
     });
 }

@@ -35,8 +35,10 @@ public:
 
 protected:
     void AddButtonListener() override;
-    /// Answers a tap while the event is not locked.
+    /// Answers a tap while the event is not locked, or after the toast when `OpensWhileLocked`.
     virtual void OpenScreen() {}
+    /// Whether the event has more than the locked part, which a tap must still reach.
+    virtual bool OpensWhileLocked() const { return false; }
 
     void ActivateGrayScale() { _view.SetGrey(true); }
     void ActivateColorScale() { _view.SetGrey(false); }

@@ -23,7 +23,13 @@ void LevelRaceEventController::OnEnabled() {
 void LevelRaceEventController::OnDisabled() { CountdownHelper::KillCountdown(Constants::LEVEL_RACE_TIMER); }
 
 void LevelRaceEventController::SetUp() {
-    const std::optional<Record> record = _eventsManager->GetEventPrefData<Record>(GetEventType());
+    std::optional<Record> record = _eventsManager->GetEventPrefData<Record>(GetEventType());
+    if (record && !record->HaveBotListsOneLength()) {
+        LogWarning("level race record dropped: {} pictures, {} frames and {} names for its bots",
+                   record->ProfilePictures.size(), record->ProfileFrames.size(), record->BotNames.size());
+        DeleteEventRecord(GetEventType());
+        record.reset();
+    }
     if (!record) return ClearRace();
     Restore(*record);
     if (!_model.IsDecided()) return StartCountdown();

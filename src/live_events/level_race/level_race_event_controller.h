@@ -21,6 +21,12 @@ struct LevelRaceEventPrefData : EventPrefDataBase {
     /// The player's level at the start, which picks the bots' schedules.
     int EnterLevel = 0;
     std::optional<std::string> TargetReachedTime;
+
+    /// The game writes one entry for each bot into each of the three lists. Fewer bots than the race has now
+    /// are sound: the race goes on with them.
+    bool HaveBotListsOneLength() const {
+        return ProfilePictures.size() == BotNames.size() && ProfileFrames.size() == BotNames.size();
+    }
     DERIVED_RECORD(EventPrefDataBase, IsCollected, UserProgress, ProfilePictures, ProfileFrames, BotNames,
                    EnterLevel, TargetReachedTime)
 };

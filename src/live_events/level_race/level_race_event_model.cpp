@@ -48,7 +48,11 @@ std::vector<int> LevelRaceEventModel::GetBotProgressList() const {
     return progress;
 }
 
-int LevelRaceEventModel::GetUserRank() const { return BotsAtOrPast(_eventData.UserProgress); }
+int LevelRaceEventModel::GetUserRank() const {
+    // Alone in the race, the player has a place only at the finish.
+    if (BotCount() == 0 && !IsUserCompletedTheEvent()) return kPrizePlaces;
+    return BotsAtOrPast(_eventData.UserProgress);
+}
 
 bool LevelRaceEventModel::HaveThreeBotsReachedTarget(int targetLevelAmount) const {
     return BotsAtOrPast(targetLevelAmount) >= kPrizePlaces;

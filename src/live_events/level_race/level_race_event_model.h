@@ -19,7 +19,8 @@ public:
     /// The levels that the bot has finished, which may be more than the target.
     int CalculateBotProgress(int botIndex) const;
     std::vector<int> GetBotProgressList() const;
-    /// 0 is first. A bot that is level with the player is ahead.
+    /// 0 is first. A bot that is level with the player is ahead. A player without bots is first at the
+    /// target, and out of the prizes before it.
     int GetUserRank() const;
 
     bool CanGetReward() const { return GetUserRank() < kPrizePlaces; }

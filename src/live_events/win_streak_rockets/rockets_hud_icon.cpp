@@ -37,17 +37,30 @@ void WinStreakRocketsEventHudIcon::CheckHudIconStatus() {
 }
 
 void WinStreakRocketsEventHudIcon::OpenScreen() {
-    // The player may have waited for midnight right here.
-    _eventsManager->GetEventController<WinStreakRocketsEventController>(GetEventType())->CheckForNextDay();
+    // The player may have waited for midnight right here. A locked event starts over only once unlocked.
+    const WinStreakRocketsEventDataBase& first = Events().WinStreakRocketsEventData;
+    if (first.EventStatus != EventStatus::Locked) {
+        _eventsManager->GetEventController<WinStreakRocketsEventController>(GetEventType())
+            ->CheckForNextDay();
+    }
 
-    const WinStreakRocketsEventDataBase& part = CurrentRocketsPart();
-    if (part.EventStatus == EventStatus::Failed) return;
-    if (part.IsActive()) return ShowScreen(ScreenType::WinStreakRocketsLeaderboardScreen);
-    if (!part.IsSecondPart()) return ShowScreen(ScreenType::WinStreakRocketsStartScreen);
-
-    ShowScreen(ScreenType::WinStreakRocketsPart2WaitingNextDayScreen);
-    // The last step and its grand prize play over it first.
-    if (part.ShouldPlaySuccessAnimation) ShowScreen(ScreenType::WinStreakRocketsLeaderboardScreen);
+    const WinStreakRocketsEventDataBase& second = Events().WinStreakRocketsPart2EventData;
+    switch (second.EventStatus) {
+        case EventStatus::Completed:
+            ShowScreen(ScreenType::WinStreakRocketsPart2WaitingNextDayScreen);
+            // The last step and its grand prize play over it first.
+            if (second.ShouldPlaySuccessAnimation) ShowScreen(ScreenType::WinStreakRocketsLeaderboardScreen);
+            return;
+        case EventStatus::Active: return ShowScreen(ScreenType::WinStreakRocketsLeaderboardScreen);
+        case EventStatus::NotEntered: break;
+        default: return;
+    }
+    switch (first.EventStatus) {
+        case EventStatus::NotEntered:
+        case EventStatus::Completed: return ShowScreen(ScreenType::WinStreakRocketsStartScreen);
+        case EventStatus::Active: return ShowScreen(ScreenType::WinStreakRocketsLeaderboardScreen);
+        default: return;
+    }
 }
 
 }  // namespace boltyard

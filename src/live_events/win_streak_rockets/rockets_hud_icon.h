@@ -13,6 +13,8 @@ public:
 private:
     void OnEnabled() override;
     void OpenScreen() override;
+    /// A second part keeps running, or waiting for the next day, when the first locks again.
+    bool OpensWhileLocked() const override { return true; }
 };
 
 }  // namespace boltyard
