@@ -9,6 +9,7 @@
 #include "live_events/framework/events_manager.h"
 #include "puzzle/game_manager.h"
 #include "support/puzzle_player.h"
+#include "support/widget_search.h"
 #include "window_kit/windows/window_manager.h"
 
 namespace boltyard {
@@ -24,19 +25,6 @@ const std::string kPart2Key = "WinStreakRocketsPart2Event";
 const std::string kIcon = "winStreakRocketsHudIcon";
 /// An hour before the game starts.
 const std::string kEarlier = "2027-01-04T08:00:00Z";
-
-/// Every widget of a kind under `root` that holds `wanted`, from the root down.
-template <class T>
-std::vector<const T*> FindAll(const Object& root, const std::function<bool(const T&)>& wanted) {
-    std::vector<const T*> found;
-    const auto* self = dynamic_cast<const T*>(&root);
-    if (self && wanted(*self)) found.push_back(self);
-    for (const auto& child : root.Children())
-        std::ranges::copy(FindAll<T>(*child, wanted), std::back_inserter(found));
-    return found;
-}
-
-Rect OnCanvas(const Widget& widget) { return widget.ToCanvas(widget.Area()); }
 
 std::string Running(int progress, int players = 50, const std::string& start = kEarlier) {
     return fmt::format(R"({{"EventStartTime": "{}", "UserProgress": {}, "RemainingBotAmount": {}}})", start,
