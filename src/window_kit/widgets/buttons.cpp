@@ -40,8 +40,8 @@ IconButton::IconButton(const Place& place, std::string name, Sprite icon, Color 
     : SlabButton(place, std::move(name), tint, radius),
       Icon(Face.Add<Image>(Fill(Size().y * 0.1f), std::move(icon))) {}
 
-CloseButton::CloseButton(float x, float y)
-    : IconButton(At(x, y, 112), "closeButton", "icons/close", theme::kRed, kRound) {
+CloseButton::CloseButton(float x, float y, Vec2 anchor)
+    : IconButton(At(x, y, 112).From(anchor), "closeButton", "icons/close", theme::kRed, kRound) {
     Icon.SetScale(0.85f);
 }
 

@@ -48,7 +48,8 @@ public:
 /// The red disc with the cross, named "closeButton".
 class CloseButton : public IconButton {
 public:
-    CloseButton(float x, float y);
+    /// Centred on (x, y) from `anchor` of the parent.
+    CloseButton(float x, float y, Vec2 anchor = Anchor::Center);
 };
 
 }  // namespace boltyard

@@ -36,8 +36,7 @@ Dialog::Dialog(Vec2 size, std::string title, Color tint, Color titleTint)
       Body(Panel.Add<Widget>(At(0, -size.y / 2, size.x, size.y).From(Anchor::Top))),
       Title(Panel.Add<Badge>(At(0, -8, std::min(size.x - 250, 680.f), 148).From(Anchor::Top),
                              std::move(title), titleTint)),
-      Close(Panel.Add<CloseButton>(size.x / 2 - 36, size.y / 2 - 28)) {
-    Close.SetPlace(At(size.x / 2 - 36, -28, Close.Size().x, Close.Size().y).From(Anchor::Top));
+      Close(Panel.Add<CloseButton>(size.x / 2 - 36, -28, Anchor::Top)) {
     Panel.HasHighlight = false;
     PopsIn(Panel);
 }
