@@ -57,6 +57,34 @@ TEST_F(SceneTest, KeptObjectsAndSharedComponentsOutliveALoad) {
     EXPECT_FALSE(shared->IsShown());
 }
 
+TEST_F(SceneTest, ALoadTellsOfTheScenesThatGoAndStartsTheNewOneUnfrozen) {
+    // By index, and whether the scene is still there to be looked at.
+    std::vector<std::string> gone;
+    const auto remove = Scenes::Unloading().Add([&](int index) {
+        gone.push_back(fmt::format("{} {}", index, Scenes::IsLoaded(index == 0 ? "Empty" : "Beside")));
+    });
+    Scenes::Register("Beside", [](Object&) {});
+    // An additive load takes a frame to get ready.
+    Scenes::LoadAdditive("Beside");
+    Step(2);
+    Time::SetScale(0);
+    Scenes::Load(0);
+    EXPECT_EQ(Time::Scale(), 0);
+    Step();
+    EXPECT_EQ(gone, (std::vector<std::string>{"1 true", "0 true"}));
+    EXPECT_EQ(Time::Scale(), 1);
+
+    Scenes::LoadAdditive("Beside");
+    Step(2);
+    Time::SetScale(0.5);
+    EXPECT_TRUE(Scenes::Unload("Beside"));
+    Step();
+    EXPECT_EQ(gone.back(), "1 true");
+    // Only a load that replaces the scenes starts afresh.
+    EXPECT_EQ(Time::Scale(), 0.5);
+    remove();
+}
+
 TEST_F(SceneTest, AdditiveLoadWaitsForItsActivation) {
     Scenes::Register("Beside", [](Object&) {});
     const auto load = Scenes::LoadAdditive("Beside");

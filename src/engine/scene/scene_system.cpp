@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/motion/routine.h"
 
 namespace boltyard {
@@ -55,6 +56,8 @@ void SceneSystem::EndFrame() {
     if (const auto index = std::exchange(PendingLoad, std::nullopt)) {
         AdditiveLoads.clear();
         while (!Loaded.empty()) UnloadScene(Loaded.back().Index);
+        // Whatever froze the scene that went, nothing in the new one waits on game time for ever.
+        Time::SetScale(1);
         ActiveIndex = *index;
         BuildScene(*index);
     } else {
@@ -85,6 +88,7 @@ void SceneSystem::BuildScene(int index) {
 void SceneSystem::UnloadScene(int index) {
     const auto scene = std::ranges::find(Loaded, index, &Scene::Index);
     if (scene == Loaded.end()) return;
+    Guarded([&] { Unloading(index); });
     Retire(*scene->Root);
     Loaded.erase(scene);
     if (ActiveIndex == index) ActiveIndex = Loaded.empty() ? -1 : Loaded.front().Index;

@@ -29,6 +29,7 @@ public:
     std::optional<int> PendingLoad;
     std::vector<int> PendingUnloads;
     std::vector<AdditiveLoad> AdditiveLoads;
+    Signal<int> Unloading;
 
     void BeginBuilding() { ++_buildDepth; }
     void EndBuilding();

@@ -57,6 +57,8 @@ bool Unload(std::string_view name) {
     return true;
 }
 
+Signal<int>& Unloading() { return System().Unloading; }
+
 bool IsLoaded(std::string_view name) { return RootOf(IndexOf(name)) != nullptr; }
 
 bool SetActive(std::string_view name) {

@@ -21,7 +21,8 @@ namespace Scenes {
 /// lifecycle step runs before it has returned.
 void Register(std::string name, std::function<void(Object& root)> build);
 
-/// Replaces all loaded scenes. Of several calls in one frame the last holds.
+/// Replaces all loaded scenes, and sets the time scale back to 1 for the new one. Of several calls in one
+/// frame the last holds.
 void Load(int buildIndex);
 void Load(std::string_view name);
 bool IsLoadPending();
@@ -37,6 +38,10 @@ std::string ActiveName();
 int ActiveIndex();
 /// The root of the active scene; before the first load, the kept root.
 Object& ActiveRoot();
+
+/// Raised just before a scene goes, by a load that replaces it or by `Unload`, with its build index. Its
+/// objects still exist.
+Signal<int>& Unloading();
 
 /// Whatever is below this root survives scene loads.
 Object& KeptRoot();
