@@ -9,12 +9,16 @@
 #include "puzzle/parking/parking_manager.h"
 #include "puzzle/scene/puzzle_overlay.h"
 #include "puzzle/vehicles/vehicle_manager.h"
+#include "window_kit/scene_ui.h"
 #include "window_kit/windows/window_manager.h"
 
 namespace boltyard {
 namespace {
 
 void ShowEndScreen(ScreenType full, ScreenType minimal) {
+    // The settings may have opened in the very frame in which the level ended: the end screen takes their
+    // place, and lets time run again.
+    HideWindowsOfScene(SceneIndex::GamePlay);
     ShowScreen(Setting<std::string>("endScreens") == "minimal" ? minimal : full);
 }
 

@@ -87,7 +87,7 @@ std::vector<Vec2> PuzzlePlayer::WinningPixels() {
 
 void PuzzlePlayer::Win() { PlayToEnd(WinningOrder(), true); }
 
-void PuzzlePlayer::Lose() {
+levels::TapOrder PuzzlePlayer::LosingOrder() {
     const std::string text = levels::ReadTextFile(levels::LevelPath(".", CurrentFile()));
     const levels::SearchResult loss =
         levels::FindLoss(levels::CheckLevel(text, levels::Catalog::Load(".")).Puzzle);
@@ -96,7 +96,12 @@ void PuzzlePlayer::Lose() {
     levels::TapOrder order;
     for (const int spot : loss.Taps)
         order.push_back({spot >= placed, 1 + (spot >= placed ? spot - placed : spot)});
-    PlayToEnd(order, false);
+    return order;
+}
+
+void PuzzlePlayer::PlayUpToLastTap(const levels::TapOrder& order) {
+    for (std::size_t tap = 0; tap + 1 < order.size(); ++tap) Send(order[tap]);
+    TapWhenOpen(order.back());
 }
 
 void PuzzlePlayer::PlayToEnd(const levels::TapOrder& order, bool isWin) {

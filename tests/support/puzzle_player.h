@@ -47,11 +47,17 @@ public:
     /// standing in the lot: what a player outside the process would click.
     static std::vector<Vec2> WinningPixels();
 
+    /// Taps that lose the level now loaded, from its start; throws for a level that cannot be lost, such as
+    /// the first six.
+    static levels::TapOrder LosingOrder();
+
     // Both play a shipped level from its start, and return in the frame in which it ends.
     /// By its kept winning order.
     void Win();
-    /// Throws for a level that cannot be lost, such as the first six.
-    void Lose();
+    void Lose() { PlayToEnd(LosingOrder(), false); }
+
+    /// Plays every tap of the order but the last to rest, then makes the last and waits for nothing.
+    void PlayUpToLastTap(const levels::TapOrder& order);
 
 private:
     void PlayToEnd(const levels::TapOrder& order, bool isWin);

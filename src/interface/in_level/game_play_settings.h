@@ -7,9 +7,9 @@
 namespace boltyard {
 
 /// The level is frozen for as long as this screen is shown. Quitting from it counts as a loss.
-class GamePlaySettingsScreenController : public Screen {
+class GamePlaySettingsScreenController : public LevelScreen {
 public:
-    explicit GamePlaySettingsScreenController(Widget& root) : Screen(root), _view(root) {}
+    explicit GamePlaySettingsScreenController(Widget& root) : LevelScreen(root), _view(root) {}
     ScreenType GetScreenType() const override { return ScreenType::GamePlaySettingsScreen; }
 
 private:
@@ -22,9 +22,9 @@ private:
 };
 
 /// Shows the streaks that a quit would cost, and quits if the player still wants to.
-class QuitPopupController : public Popup {
+class QuitPopupController : public LevelPopup {
 public:
-    explicit QuitPopupController(Widget& root) : Popup(root), _view(root) {}
+    explicit QuitPopupController(Widget& root) : LevelPopup(root), _view(root) {}
     PopupType GetPopupType() const override { return PopupType::QuitPopup; }
 
 private:
@@ -35,9 +35,9 @@ private:
 };
 
 /// A plainer way out, which freezes nothing and asks first only while the rockets are flying.
-class SettingsPopupController : public Popup {
+class SettingsPopupController : public LevelPopup {
 public:
-    explicit SettingsPopupController(Widget& root) : Popup(root), _view(root) {}
+    explicit SettingsPopupController(Widget& root) : LevelPopup(root), _view(root) {}
     PopupType GetPopupType() const override { return PopupType::SettingsPopup; }
 
 private:

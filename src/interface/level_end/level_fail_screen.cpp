@@ -32,7 +32,7 @@ Mode StageAfter(Mode mode) {
 
 }  // namespace
 
-LevelFailScreenController::LevelFailScreenController(Widget& root) : Screen(root), _view(root) {
+LevelFailScreenController::LevelFailScreenController(Widget& root) : LevelScreen(root), _view(root) {
     _view.TopBarCoins.Attach<CoinDisplayer>(false, "topBarCoinButton");
     _view.BuyEgoWithCoinsButton.Attach<BuyEgoWithCoinButton>(*this);
     _view.BuyEgoWithAdButton.Attach<BuyEgoWithAdButton>(*this);

@@ -8,7 +8,7 @@ namespace boltyard {
 
 /// Reports a loss and offers the ways on. It opens on the continue offers while they can help; its close
 /// button then walks past the streaks at stake to retry and skip, and last of all leaves the level.
-class LevelFailScreenController : public Screen {
+class LevelFailScreenController : public LevelScreen {
 public:
     explicit LevelFailScreenController(Widget& root);
     ScreenType GetScreenType() const override { return ScreenType::LevelFailScreen; }

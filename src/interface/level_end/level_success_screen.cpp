@@ -9,7 +9,7 @@
 namespace boltyard {
 
 LevelSuccessScreenController::LevelSuccessScreenController(Widget& root)
-    : Screen(root),
+    : LevelScreen(root),
       _view(root, "continueButton", "Continue"),
       _levelSuccessLevelRaceAreaController(
           _view.Content.Add<Widget>().Attach<LevelSuccessLevelRaceAreaController>()),

@@ -11,7 +11,7 @@
 namespace boltyard {
 
 /// Being shown is what commits a win, so the level stays won even if continue is never pressed.
-class LevelSuccessScreenController : public Screen, public IWeeklyLeagueCountdown {
+class LevelSuccessScreenController : public LevelScreen, public IWeeklyLeagueCountdown {
 public:
     explicit LevelSuccessScreenController(Widget& root);
     ScreenType GetScreenType() const override { return ScreenType::LevelSuccessScreen; }

@@ -38,7 +38,7 @@ void LevelSuccessScreenControllerMVP::StartNextLevel() {
     StartCurrentLevel(*this, "end_next");
 }
 
-LevelFailScreenControllerMVP::LevelFailScreenControllerMVP(Widget& root) : Screen(root), _view(root) {
+LevelFailScreenControllerMVP::LevelFailScreenControllerMVP(Widget& root) : LevelScreen(root), _view(root) {
     _view.ShowStage(LevelFailScreenMode::Failed);
     _view.CloseButton.Hide();
     _view.SkipLevelButton.Icon.Picture = "icons/skip";

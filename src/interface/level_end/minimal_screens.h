@@ -7,10 +7,10 @@
 // The end screens of `endScreens: "minimal"`. They stay in the gameplay scene, without live events or ads.
 namespace boltyard {
 
-class LevelSuccessScreenControllerMVP : public Screen {
+class LevelSuccessScreenControllerMVP : public LevelScreen {
 public:
     explicit LevelSuccessScreenControllerMVP(Widget& root)
-        : Screen(root), _view(root, "nextLevelButton", "Next Level") {}
+        : LevelScreen(root), _view(root, "nextLevelButton", "Next Level") {}
     ScreenType GetScreenType() const override { return ScreenType::LevelSuccessScreenMVP; }
 
     void CloseLevelSuccessScreen() { Hide(); }
@@ -22,7 +22,7 @@ private:
     LevelSuccessView _view;
 };
 
-class LevelFailScreenControllerMVP : public Screen {
+class LevelFailScreenControllerMVP : public LevelScreen {
 public:
     explicit LevelFailScreenControllerMVP(Widget& root);
     ScreenType GetScreenType() const override { return ScreenType::LevelFailScreenMVP; }

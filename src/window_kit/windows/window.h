@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/motion/routine.h"
 #include "engine/ui/controls/control.h"
+#include "window_kit/scene_ui.h"
 #include "window_kit/windows/game_initializer.h"
 #include "window_kit/windows/window_types.h"
 
@@ -36,6 +39,9 @@ public:
     /// Runs at every main-scene load, while the window is usually hidden. Overrides call this first.
     virtual void Initialize(IGameInitializer& gameInitializer);
     virtual std::string TypeName() const = 0;
+    /// The build index of the scene that the window belongs to, which hides it when it goes; none for a
+    /// window that serves every scene.
+    virtual std::optional<int> OwnScene() const { return std::nullopt; }
 
 protected:
     // Those of the last main scene; they stay usable during a level.
@@ -57,5 +63,15 @@ public:
     virtual PopupType GetPopupType() const = 0;
     std::string TypeName() const final { return EnumName(GetPopupType()); }
 };
+
+/// A screen or popup that only a level in play has: it goes with the level's scene.
+template <class Kind>
+class LevelWindow : public Kind {
+public:
+    using Kind::Kind;
+    std::optional<int> OwnScene() const final { return SceneIndex::GamePlay; }
+};
+using LevelScreen = LevelWindow<Screen>;
+using LevelPopup = LevelWindow<Popup>;
 
 }  // namespace boltyard

@@ -74,6 +74,20 @@ std::vector<Window*> WindowManager::ShownWindows() const {
     return shown;
 }
 
+void WindowManager::HideWindowsOfScene(int scene) const {
+    for (Window* window : ShownWindows()) {
+        if (window->OwnScene() == scene) window->Hide();
+    }
+}
+
+void WindowManager::OnEnabled() {
+    WhileEnabled(Scenes::Unloading(), [this](int scene) { HideWindowsOfScene(scene); });
+}
+
+void HideWindowsOfScene(int scene) {
+    if (WindowManager::Instance()) WindowManager::Instance()->HideWindowsOfScene(scene);
+}
+
 Screen* FindScreen(ScreenType type) {
     return WindowManager::Instance() ? WindowManager::Instance()->GetScreenOfType(type) : nullptr;
 }

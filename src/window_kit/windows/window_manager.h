@@ -28,8 +28,12 @@ public:
     Popup* GetPopupOfType(PopupType type) const;
     /// From the lowest to the topmost.
     std::vector<Window*> ShownWindows() const;
+    /// Hides the shown windows that belong to the scene with this build index.
+    void HideWindowsOfScene(int scene) const;
 
 private:
+    void OnEnabled() override;
+
     std::vector<WindowTemplate> _templates;
     std::vector<Window*> _windows;
 };
@@ -39,6 +43,9 @@ void ShowScreen(ScreenType type);
 void HideScreen(ScreenType type);
 void ShowPopup(PopupType type);
 void HidePopup(PopupType type);
+
+/// Through the persistent manager, if there is one yet.
+void HideWindowsOfScene(int scene);
 
 /// Null when there is no such screen.
 Screen* FindScreen(ScreenType type);
