@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "app/game_options.h"
@@ -33,6 +34,27 @@ std::string Fingerprint(const Json& state) {
     return text;
 }
 
+/// The windows that only a level in play has; none of them may stay when the level's scene has gone.
+constexpr std::array<std::string_view, 7> kLevelWindows{
+    "GamePlaySettingsScreen", "QuitPopup",         "SettingsPopup", "LevelSuccessScreen", "LevelFailScreen",
+    "LevelSuccessScreenMVP",  "LevelFailScreenMVP"};
+
+/// The first of them shown outside the gameplay scene, or nothing.
+std::string LevelWindowOffItsScene(const Json& state) {
+    if (state["scene"] == "GamePlayScene") return "";
+    for (const Json& window : state["windows"].AsArray()) {
+        if (std::ranges::find(kLevelWindows, window.AsString()) != kLevelWindows.end())
+            return window.AsString();
+    }
+    return "";
+}
+
+bool CanSendAVehicle(const Json& puzzle) {
+    return puzzle["freeSlots"].AsInt() > 0 &&
+           std::ranges::any_of(puzzle["vehicles"].AsArray(),
+                               [](const Json& vehicle) { return vehicle["state"] == "standing"; });
+}
+
 std::string At(Vec2 pixel) { return fmt::format("{:.0f} {:.0f}", pixel.x, pixel.y); }
 
 }  // namespace
@@ -47,6 +69,11 @@ bool RandomPlayer::Play(std::int64_t frames) {
         if (const int faults = state["faults"].AsInt(); faults > _faults) {
             _faults = faults;
             ADD_FAILURE() << "A fault " << Where();
+            return false;
+        }
+        if (const std::string window = LevelWindowOffItsScene(state); !window.empty()) {
+            ADD_FAILURE() << window << " is open outside its level " << Where()
+                          << "\nState: " << state.Dump();
             return false;
         }
         const std::string fingerprint = Fingerprint(state);
@@ -83,11 +110,17 @@ Json RandomPlayer::Act() {
 std::string RandomPlayer::ChooseAction(const Json& state) {
     const Json& buttons = state["buttons"];
     const Json& puzzle = state["puzzle"];
-    // In a level with nothing in front of it, a player mostly taps vehicles, and only now and then the
-    // settings button.
+    // In a level with nothing in front of it, a player mostly taps vehicles, and now and then one of the
+    // level's own buttons: the settings and the boosters. While no vehicle can be sent, because none is left
+    // or no slot is free, and the level may be about to end, a restless finger tries the buttons far more
+    // often. The finger's pace, a frame and more between actions, lets such a tap land in any frame, the one
+    // in which the level ends among them.
     const bool isPlaying = !puzzle.IsNull() && state["windows"].AsArray().empty();
     int roll = _random.Int(0, 1000);
-    if (isPlaying && roll < 640) roll = 450 + roll % 200;
+    if (isPlaying && roll < 640) {
+        const int buttonShare = CanSendAVehicle(puzzle) ? 30 : 250;
+        if (roll >= buttonShare) roll = 450 + roll % 200;
+    }
 
     const auto somewhere = [&] {
         return Vec2(_random.Float(0, _game.Window.x), _random.Float(0, _game.Window.y));

@@ -15,10 +15,11 @@ namespace boltyard {
 /// Plays a game at random, as a restless stranger would: taps what is there to tap and elsewhere, drags,
 /// moves the calendar both ways, drops the network and restarts the game. The same seed plays the same game.
 ///
-/// Fails the running test, naming its seed and action, at the first fault, and at a *stuck* game: one whose
-/// scene, windows, reachable buttons and puzzle all stayed the same for `kStuckSpan` of frame time while the
-/// player kept tapping. A screen that some tap can leave, or a game that moves on by itself, never stays the
-/// same that long.
+/// Fails the running test, naming its seed and action, at the first fault, at a window of the level (its
+/// settings, their popups, its end screens) shown outside the gameplay scene, and at a *stuck* game: one
+/// whose scene, windows, reachable buttons and puzzle all stayed the same for `kStuckSpan` of frame time
+/// while the player kept tapping. A screen that some tap can leave, or a game that moves on by itself, never
+/// stays the same that long.
 class RandomPlayer {
 public:
     static constexpr Seconds kStuckSpan = 600s;

@@ -79,12 +79,12 @@ void PlayRun(bool isAdvanced) {
         played / time.count(), fmt::join(seen, " "));
 }
 
-/// A game that answers every command and never changes, but may count a fault.
-RandomPlayer::Game StillGame(int faults) {
+/// A game on the map that answers every command and never changes, but may count a fault.
+RandomPlayer::Game StillGame(int faults, std::string_view window = "ShopScreen") {
     const Json state = Json::Parse(fmt::format(
-        R"({{"ok": true, "scene": "MainScene", "level": 3, "faults": {}, "windows": ["ShopScreen"], "buttons": [],
+        R"({{"ok": true, "scene": "MainScene", "level": 3, "faults": {}, "windows": ["{}"], "buttons": [],
              "puzzle": null}})",
-        faults));
+        faults, window));
     return {.Command =
                 [state](const std::string& line) {
                     return line == "state" ? state : Json::Parse(R"({"ok": true})");
@@ -92,9 +92,11 @@ RandomPlayer::Game StillGame(int faults) {
             .Restart = [](Seconds) {}};
 }
 
-TEST(Sturdy, TheRandomPlayerTellsAStuckGameAndAFault) {
+TEST(Sturdy, TheRandomPlayerTellsAStuckGameAFaultAndALevelWindowOnTheMap) {
     EXPECT_NONFATAL_FAILURE(RandomPlayer(StillGame(0), 7).Play(1'000'000), "Stuck with seed 7");
     EXPECT_NONFATAL_FAILURE(RandomPlayer(StillGame(1), 7).Play(1'000'000), "A fault with seed 7 at action 1");
+    EXPECT_NONFATAL_FAILURE(RandomPlayer(StillGame(0, "QuitPopup"), 7).Play(1'000'000),
+                            "QuitPopup is open outside its level with seed 7 at action 1");
 }
 
 TEST(Sturdy, ARandomPlayerNeverFaultsNorGetsStuckFromANewSave) { PlayRun(false); }
