@@ -95,6 +95,15 @@ TEST_F(LevelRaceModelTest, ATieGoesToTheBotOnTheBoardAndToThePlayerOnTheStrip) {
     const std::vector<Racer> allHome = ArrangePositionsShared(_data, {10, 12, 15});
     EXPECT_THAT(Indices(allHome), ElementsAre(2, 1, 3, 0));
     EXPECT_THAT(allHome[2].Progress, testing::AllOf(testing::Ge(6), testing::Le(9)));
+    EXPECT_EQ(allHome[3].Medal, 3);
+}
+
+TEST_F(LevelRaceModelTest, APlayerRacingAloneWearsAMedalOnlyAtTheFinish) {
+    for (const auto& [progress, medal] : {std::pair(9, std::optional<int>()), {10, 0}}) {
+        _data.UserProgress = progress;
+        EXPECT_EQ(ArrangePositionsShared(_data, {}).at(0).Medal, medal) << progress;
+        EXPECT_EQ(ArrangeCars(_data, {}).at(0).Medal, medal) << progress;
+    }
 }
 
 }  // namespace

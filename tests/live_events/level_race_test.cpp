@@ -1,7 +1,9 @@
 #include "foundation/records/events/level_race_event_data.h"
 #include "live_events/event_player.h"
 #include "live_events/level_race/level_race_reward_screen.h"
+#include "live_events/level_race/views/race_widgets.h"
 #include "support/temp_folder.h"
+#include "support/widget_search.h"
 
 namespace boltyard {
 namespace {
@@ -154,10 +156,11 @@ TEST(LevelRaceWithoutBotsTest, OnlyAPlayerWhoReachesTheTargetIsPaid) {
         int Wins;
         const char* Text;
         int Coins;
+        std::size_t Medals;
     } cases[] = {
-        {true, 0, "You haven't won any prizes.", 0},
-        {false, 3, "You haven't won any prizes.", 0},
-        {false, 7, "You won the Level Race", 300},
+        {true, 0, "You haven't won any prizes.", 0, 0},
+        {false, 3, "You haven't won any prizes.", 0, 0},
+        {false, 7, "You won the Level Race", 300, 1},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(fmt::format("{} remote, {} wins", test.IsRemote, test.Wins));
@@ -177,6 +180,10 @@ TEST(LevelRaceWithoutBotsTest, OnlyAPlayerWhoReachesTheTargetIsPaid) {
         game.Restart(1h);
         ASSERT_TRUE(play.Settle(kEnd));
         EXPECT_TRUE(game.HasText(test.Text));
+        const auto rows = FindAll<RaceLineController>(FindScreen(ScreenType::LevelRaceEndScreen)->Owner(),
+                                                      [](const auto&) { return true; });
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_EQ(FindAll<RankMedal>(*rows.front(), [](const auto&) { return true; }).size(), test.Medals);
         const int before = Coins();
         game.TapWhenReady("continueButton", kEnd);
         EXPECT_EQ(Coins() - before, test.Coins);

@@ -1,5 +1,7 @@
 #include "live_events/level_race/level_success_level_race_area.h"
 
+#include <ranges>
+
 #include "live_events/framework/events_manager.h"
 #include "live_events/level_race/level_race_event_model.h"
 #include "live_events/level_race/views/race_widgets.h"
@@ -28,9 +30,9 @@ void LevelSuccessLevelRaceAreaController::ShowStandings() {
 
     const std::vector<Racer> racers = ArrangeCars(data, LevelRaceEventModel(data).GetBotProgressList());
     _cars.DestroyChildren();
-    for (int rank = std::ssize(racers) - 1; rank >= 0; --rank) {
-        _cars.Add<LevelSuccessLevelRaceCar>(racers[rank], rank, data.TargetLevelAmount);
-    }
+    // The leader at the right end.
+    for (const Racer& racer : racers | std::views::reverse)
+        _cars.Add<LevelSuccessLevelRaceCar>(racer, data.TargetLevelAmount);
     _cars.SetScale(std::min(1.f, (kSize.x - 30) / (LevelSuccessLevelRaceCar::kSize.x * racers.size())));
 }
 

@@ -17,8 +17,11 @@ std::vector<Racer> ListRacers(const LevelRaceEventData& data, const std::vector<
     return racers;
 }
 
-std::vector<Racer> LeaderFirst(std::vector<Racer> racers) {
+std::vector<Racer> LeaderFirst(std::vector<Racer> racers, int target) {
     std::ranges::stable_sort(racers, std::greater(), &Racer::Progress);
+    // Alone, the player has a place only at the finish, as the prizes have.
+    if (racers.size() == 1 && racers.front().Progress < target) return racers;
+    for (int place = 0; place < std::ssize(racers); ++place) racers[place].Medal = place;
     return racers;
 }
 
@@ -31,11 +34,11 @@ std::vector<Racer> ArrangePositionsShared(const LevelRaceEventData& data, std::v
     }
     std::vector<Racer> racers = ListRacers(data, botProgress);
     std::ranges::rotate(racers, racers.begin() + 1);
-    return LeaderFirst(std::move(racers));
+    return LeaderFirst(std::move(racers), target);
 }
 
 std::vector<Racer> ArrangeCars(const LevelRaceEventData& data, const std::vector<int>& botProgress) {
-    return LeaderFirst(ListRacers(data, botProgress));
+    return LeaderFirst(ListRacers(data, botProgress), data.TargetLevelAmount);
 }
 
 std::string LevelRaceEventEndDescriptionText(int userRank) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ struct Racer {
     // Of a bot.
     int Picture = 0;
     int Frame = 0;
+    /// The place whose medal the racer wears, from 0 for the leader; none for a player racing alone short of
+    /// the finish, whose first place pays nothing.
+    std::optional<int> Medal;
 
     bool IsPlayer() const { return Index == 0; }
 };

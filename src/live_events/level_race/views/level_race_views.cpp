@@ -42,8 +42,7 @@ LevelRaceBoardView::LevelRaceBoardView(Widget& root)
 
 void LevelRaceBoardView::ShowRacers(const std::vector<Racer>& racers, int target) {
     _list.Content.DestroyChildren();
-    for (int rank = 0; rank < std::ssize(racers); ++rank)
-        _list.Content.Add<RaceLineController>(racers[rank], rank, target);
+    for (const Racer& racer : racers) _list.Content.Add<RaceLineController>(racer, target);
     // A large field scrolls, and opens at the player.
     RefreshLayouts();
     const auto player = std::ranges::find_if(racers, &Racer::IsPlayer) - racers.begin();

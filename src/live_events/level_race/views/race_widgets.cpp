@@ -52,9 +52,9 @@ RankMedal::RankMedal(const Place& place, int rank) : Image(place, fmt::format("i
                Outlined(std::max(32.f, Size().y * 0.4f)).OneLine());
 }
 
-RaceLineController::RaceLineController(const Racer& racer, int rank, int target)
+RaceLineController::RaceLineController(const Racer& racer, int target)
     : Card(Sized(kSize.x, kSize.y), racer.IsPlayer() ? theme::kGold.Lighter(0.3f) : theme::kSand, 28) {
-    Add<RankMedal>(At(-364, 4, 96), rank);
+    if (racer.Medal) Add<RankMedal>(At(-364, 4, 96), *racer.Medal);
     Portrait& portrait = Add<Portrait>(At(-256, 4, 112));
     racer.IsPlayer() ? portrait.ShowPlayer() : portrait.ShowBot(racer.Picture, racer.Frame);
     Add<Label>(At(40, 46, 430, 48), racer.Name, ForName(Inked(38).Left()));
@@ -72,10 +72,10 @@ RaceLineController::RaceLineController(const Racer& racer, int rank, int target)
     });
 }
 
-LevelSuccessLevelRaceCar::LevelSuccessLevelRaceCar(const Racer& racer, int rank, int target)
+LevelSuccessLevelRaceCar::LevelSuccessLevelRaceCar(const Racer& racer, int target)
     : Widget(Sized(kSize.x, kSize.y)) {
     if (racer.IsPlayer()) Add<Box>(Fill(2, 6), theme::kGold, 26).Stroke = 6;
-    Add<RankMedal>(At(-48, 68, 76), rank);
+    if (racer.Medal) Add<RankMedal>(At(-48, 68, 76), *racer.Medal);
     Add<Label>(At(36, 66, 96, 52), ProgressText(racer, target), Outlined(40).OneLine());
     Image& car = Add<Image>(At(0, -14, 156, 88), CarOf(racer));
     Bobs(car, 4, 0.18s + 0.03s * (racer.Index % 4));

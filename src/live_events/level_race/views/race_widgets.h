@@ -16,7 +16,7 @@ class RaceLineController : public Card {
 public:
     static constexpr Vec2 kSize{844, 150};
 
-    RaceLineController(const Racer& racer, int rank, int target);
+    RaceLineController(const Racer& racer, int target);
 };
 
 /// One racer of the success screen's strip.
@@ -24,7 +24,7 @@ class LevelSuccessLevelRaceCar : public Widget {
 public:
     static constexpr Vec2 kSize{190, 240};
 
-    LevelSuccessLevelRaceCar(const Racer& racer, int rank, int target);
+    LevelSuccessLevelRaceCar(const Racer& racer, int target);
 };
 
 /// The prizes of the first three places, side by side; 800 x 190.
