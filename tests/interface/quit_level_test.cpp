@@ -2,6 +2,7 @@
 #include "foundation/records/events/win_streak_multiplier_event_data.h"
 #include "foundation/records/events/win_streak_rockets_event_data.h"
 #include "interface/in_level/in_level_buttons.h"
+#include "interface/level_end/level_flow.h"
 #include "interface/level_road_fixture.h"
 #include "window_kit/windows/window_manager.h"
 
@@ -29,6 +30,17 @@ TEST_F(QuitLevelTest, TheSettingsFreezeTheLevelUntilTheyAreClosed) {
         game.Tap(way);
         ExpectFreeToPlay();
     }
+}
+
+TEST_F(QuitLevelTest, NoWindowOfTheLevelOutlivesItsScene) {
+    game.Tap("settingButton");
+    ShowPopup(PopupType::QuitPopup);
+    game.Wait(0.5s);
+    ASSERT_EQ(game.Windows(), (Lines{"GamePlaySettingsScreen", "QuitPopup"}));
+    ASSERT_EQ(Time::Scale(), 0);
+    // A way out that forgets to close them.
+    LoadMainScene();
+    ExpectBackOnMap(3);
 }
 
 TEST_F(QuitLevelTest, StreaksThatStandAtOneAreNotWorthAQuestion) {
