@@ -15,13 +15,6 @@
 namespace boltyard {
 namespace {
 
-void ShowEndScreen(ScreenType full, ScreenType minimal) {
-    // The settings may have opened in the very frame in which the level ended: the end screen takes their
-    // place, and lets time run again.
-    HideWindowsOfScene(SceneIndex::GamePlay);
-    ShowScreen(Setting<std::string>("endScreens") == "minimal" ? minimal : full);
-}
-
 bool AreEndScreensShown() { return SaveLoadManager::Instance()->isShowEndScreens; }
 
 }  // namespace
@@ -67,6 +60,14 @@ void GameManager::LoseGame() {
 void GameManager::LoseLevel() {
     SetTapBlock(TapBlock::LevelEnd, true);
     ShowEndScreen(ScreenType::LevelFailScreen, ScreenType::LevelFailScreenMVP);
+}
+
+void GameManager::ShowEndScreen(ScreenType full, ScreenType minimal) {
+    // The settings, or the shop of an empty booster, may have opened in the very frame in which the level
+    // ended: the end screen takes their place, and lets time run again.
+    HideWindowsOfScene(SceneIndex::GamePlay);
+    CloseRaycastBlocker();
+    ShowScreen(Setting<std::string>("endScreens") == "minimal" ? minimal : full);
 }
 
 void GameManager::ResumeGame() {

@@ -4,6 +4,7 @@
 
 #include "engine/motion/routine.h"
 #include "foundation/objects/singleton_component.h"
+#include "window_kit/windows/window_types.h"
 
 namespace boltyard {
 
@@ -69,6 +70,7 @@ public:
 
 private:
     void OnEnabled() override;
+    void ShowEndScreen(ScreenType full, ScreenType minimal);
     StepRoutine CloseLoadingScreen();
 
     PuzzleOverlay& _overlay;

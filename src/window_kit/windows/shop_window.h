@@ -13,6 +13,11 @@ public:
     using Screen::Screen;
 
     ScreenType GetScreenType() const final { return ScreenType::ShopScreen; }
+    /// The shop of an empty booster is the level's, which it pauses.
+    std::optional<int> OwnScene() const final {
+        if (_shopScreenMode == ShopScreenMode::InGameMode) return SceneIndex::GamePlay;
+        return std::nullopt;
+    }
     ShopScreenMode GetShopScreenMode() const { return _shopScreenMode; }
     void SetShopScreenMode(ShopScreenMode mode) { _shopScreenMode = mode; }
 

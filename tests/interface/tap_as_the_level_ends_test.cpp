@@ -1,4 +1,6 @@
 #include "foundation/records/offers/ego_screen_so.h"
+#include "foundation/saving/constants.h"
+#include "foundation/saving/data_saver.h"
 #include "interface/level_road_fixture.h"
 #include "puzzle/game_manager.h"
 #include "window_kit/windows/window_manager.h"
@@ -17,11 +19,21 @@ private:
     int& _showings;
 };
 
-/// One way out of a level's end screen, taken from the first reachable end screen until the map.
+constexpr char kSettings[] = "settingButton";
+constexpr char kHelicopter[] = "helicopterBoosterButton";
+
+/// A level won or lost with a tap on one of its buttons in the frame in which it ends, and one way out of
+/// the end screen, taken until the map.
 struct Way {
     const char* Name;
     bool IsWin;
     void (*Leave)(LevelRoad& road);
+    /// Tapped in the frame in which the level ends. The helicopter has run out, and opens the shop.
+    const char* Button = kSettings;
+
+    ScreenType Opens() const {
+        return Button == kSettings ? ScreenType::GamePlaySettingsScreen : ScreenType::ShopScreen;
+    }
 };
 
 void PrintTo(const Way& way, std::ostream* out) { *out << way.Name; }
@@ -66,18 +78,28 @@ const Way kWays[]{
          road.game.TapWhenReady("retryButton");
          QuitFromTheSettings(road);
      }},
+    // The boosters are out of reach in the last frames of a loss, when no slot is free.
+    {"EmptyHelicopterThenContinue", true,
+     [](LevelRoad& road) { road.game.TapWhenReady("continueButton", "LevelSuccessScreen"); }, kHelicopter},
 };
 
-class SettingsAsTheLevelEndsTest : public testing::TestWithParam<Way> {
+class TapAsTheLevelEndsTest : public testing::TestWithParam<Way> {
 protected:
     static levels::TapOrder Order(bool isWin) {
         return isWin ? PuzzlePlayer::WinningOrder() : PuzzlePlayer::LosingOrder();
+    }
+
+    /// With no helicopter left, and its lesson over.
+    static void EmptyTheHelicopter() {
+        Resources().SetResourceOfType(BoosterType::Booster1, 0);
+        DataSaver::SetData(Constants::HELICOPTER_BOOSTER_FIRST_TIME, 1);
     }
 
     /// From the last tap of the order, in a game of its own: the game is the same, frame for frame, each time
     /// it is played so.
     static int FramesToTheEnd(bool isWin) {
         LevelRoad road;
+        EmptyTheHelicopter();
         road.player.PlayUpToLastTap(Order(isWin));
         const std::int64_t lastTap = Time::FrameCount();
         road.game.RunUntil([] { return GameManager::Instance()->IsGameEnded(); }, "the end of the level");
@@ -85,19 +107,20 @@ protected:
     }
 };
 
-TEST_P(SettingsAsTheLevelEndsTest, LeaveNothingOfTheLevelOnTheMap) {
+TEST_P(TapAsTheLevelEndsTest, LeaveNothingOfTheLevelOnTheMap) {
     const Way& way = GetParam();
     const int framesToTheEnd = FramesToTheEnd(way.IsWin);
     LevelRoad road;
-    int settingsShowings = 0;
-    FindScreen(ScreenType::GamePlaySettingsScreen)->Owner().Attach<ShowingCounter>(settingsShowings);
+    EmptyTheHelicopter();
+    int showings = 0;
+    FindScreen(way.Opens())->Owner().Attach<ShowingCounter>(showings);
     road.player.PlayUpToLastTap(Order(way.IsWin));
 
     // A tap lifts in its second frame, and the level ends in the same.
     road.game.Step(framesToTheEnd - 2);
     ASSERT_FALSE(GameManager::Instance()->IsGameEnded());
-    road.game.Tap("settingButton");
-    ASSERT_EQ(settingsShowings, 1) << "the tap came too late";
+    road.game.Tap(way.Button);
+    ASSERT_EQ(showings, 1) << "the tap came too late";
     road.game.Wait(0.5s);
     EXPECT_EQ(road.game.Windows(), Lines{way.IsWin ? "LevelSuccessScreen" : "LevelFailScreen"});
     EXPECT_EQ(Time::Scale(), 1);
@@ -106,7 +129,7 @@ TEST_P(SettingsAsTheLevelEndsTest, LeaveNothingOfTheLevelOnTheMap) {
     road.ExpectBackOnMap(way.IsWin ? 9 : 8);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachWayOut, SettingsAsTheLevelEndsTest, testing::ValuesIn(kWays),
+INSTANTIATE_TEST_SUITE_P(EachWayOut, TapAsTheLevelEndsTest, testing::ValuesIn(kWays),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
