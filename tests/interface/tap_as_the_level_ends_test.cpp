@@ -40,7 +40,7 @@ void PrintTo(const Way& way, std::ostream* out) { *out << way.Name; }
 
 void QuitFromTheSettings(LevelRoad& road) {
     road.ExpectFreeToPlay();
-    road.game.Tap("settingButton");
+    road.game.Tap(kSettings);
     road.game.TapWhenReady("quitButton", "GamePlaySettingsScreen");
 }
 
